@@ -1,0 +1,7 @@
+#include "engine/words.h"
+
+namespace corvell {
+
+#include "engine/shared/mirror_board.inc"
+
+}  // namespace corvell

@@ -1,0 +1,21 @@
+// The window shell's routines that the engine and game control call (drawing,
+// panels, buttons, repainting). Declared here without Qt; the window shell defines
+// them (ui/), and binaries without a window link the headless stand-ins
+// (tests/support/headless). Whoever adds a routine here also adds its definition
+// to ui/ (a placeholder until the routine is built) and to the headless stand-ins.
+#pragma once
+
+#include <string>
+
+#include "engine/numbers.h"
+#include "platform/api.h"
+
+namespace corvell {
+
+// Draw a shape: kind 1 pixel, 2 line, 3 rectangle, 4 ellipse, 0 or below flood
+// fill. Colour codes resolve as ResolveColour; 1000 or more uses currentColour.
+void DrawShape(Handle dc, int x0, int y0, int x1, int y1, int colour, int fill, int kind);
+// Text at (x, y) in colour code, size code, font index; "@" and "#n" marks.
+void DrawBoardText(Handle dc, int x, int y, int colour, int sizeCode, int font, const std::string& text);
+
+}  // namespace corvell

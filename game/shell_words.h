@@ -1,0 +1,46 @@
+// Module-level words of the window shell that game control and the engine read or
+// write directly: geometry in pixels, the last pointer position, panel and figure
+// states, drawing handles and colours, animation spans, the user's settings and
+// file names.
+#pragma once
+
+#include <string>
+
+#include "engine/numbers.h"
+#include "platform/api.h"
+
+namespace corvell {
+
+inline word unit = 32;
+inline word boardLeft = 0;
+inline word boardTop = 0;
+inline word clientHeight = 0;
+inline word mouseX = 0;
+inline word mouseY = 0;
+inline word panelState = 0;
+inline word figureState = 0;
+// The colour that DrawShape uses for colour codes of 1000 or more (an RGB value).
+inline double currentColour = 0;
+inline Handle boardBufferDc = 0;
+inline Handle backgroundBufferDc = 0;
+inline Handle mainWindow = 0;
+inline Handle instanceHandle = 0;
+inline std::uint32_t inputLockUntil = 0;
+inline word diceBoxShown = 0;
+inline word spanX0 = 0;
+inline word spanY0 = 0;
+inline word spanX1 = 0;
+inline word spanY1 = 0;
+inline word animating = 0;
+inline word pieceSpeed = 0;
+inline word soundOff = 0;
+inline word style3dOff = 0;
+inline word directionFlag = 0;
+inline word language = 0;
+inline word rolloutFromDialog = 0;
+inline std::string lastFilePath;
+inline std::string fileName;
+inline word archiveRecordNo = 0;
+inline word surfaceColour = 0;
+
+}  // namespace corvell
