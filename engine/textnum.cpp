@@ -94,23 +94,24 @@ double NumValue(const std::string& text) {
 std::vector<double> ReadNumberFields(const std::string& text) {
     std::vector<double> out;
     std::string field;
-    bool pending = false;  // a field has started (text or a comma seen)
-    auto flush = [&]() {
-        out.push_back(NumValue(field));
-        field.clear();
-        pending = false;
-    };
+    bool closedBySpace = false;  // the last field ended at a space or line end
     for (char c : text) {
         if (c == ',') {
-            flush();
+            if (!field.empty() || !closedBySpace) out.push_back(NumValue(field));
+            field.clear();
+            closedBySpace = false;
         } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            if (!field.empty()) flush();
+            if (!field.empty()) {
+                out.push_back(NumValue(field));
+                field.clear();
+                closedBySpace = true;
+            }
         } else {
             field += c;
-            pending = true;
+            closedBySpace = false;
         }
     }
-    if (pending && !field.empty()) flush();
+    if (!field.empty()) out.push_back(NumValue(field));
     return out;
 }
 
