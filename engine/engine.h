@@ -1,0 +1,37 @@
+// The engine's routines. They communicate through the module-level words of
+// engine/words.h; arguments marked "by reference, only read" are const word&.
+#pragma once
+
+#include "engine/words.h"
+
+namespace corvell {
+
+// Legal move generation.
+void GenerateMoves();
+void ApplyCandidate(const word& i);
+
+// Move search and engine selection.
+void EngineMove();
+void ChooseMove();
+void KeepBestMove(const word& i);
+
+// Position and candidate analysis.
+void AnalysePosition();
+void AnalyseCandidate();
+void AnalysePrimes();
+
+// Roll counting.
+void CountHittingRolls(const word& P);
+void CountFollowUpRolls();
+void SimulateRollStep(const word& p, const word& q, const word& x);
+
+// Candidate pre-pass, phase dispatch and the opening book.
+void PrepareCandidates();
+void EvaluateCandidate();
+void OpeningBook();
+
+// Rollout step and turn restore.
+void RolloutStep();
+void RestoreTurnStart();
+
+}  // namespace corvell

@@ -1,0 +1,26 @@
+// Routines whose rule lists are not built yet. Each leaves the score words as the
+// dispatch set them; a routine's placeholder goes away when the routine is built.
+#include "engine/engine.h"
+#include "engine/rules/rules.h"
+#include "engine/terms/terms.h"
+
+namespace corvell {
+
+void EvaluateCandidate() {}
+
+void ScoreStructure() {}
+void ScoreHitting() {}
+void ScoreBackEscape() {}
+void JudgeBlotExposure(word& grade, word& point) {}
+
+void CombineContactScore() {}
+void ScoreTrapped() {}
+void ScoreClosedBoard() {}
+void ScorePrimeGame() {}
+void ScoreLateContact() {}
+void ScoreBearIn() {}
+void ScoreBearOffContact() {}
+void ScoreRace() {}
+void ScoreBearOff() {}
+
+}  // namespace corvell
