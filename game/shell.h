@@ -18,4 +18,35 @@ void DrawShape(Handle dc, int x0, int y0, int x1, int y1, int colour, int fill, 
 // Text at (x, y) in colour code, size code, font index; "@" and "#n" marks.
 void DrawBoardText(Handle dc, int x, int y, int colour, int sizeCode, int font, const std::string& text);
 
+// Entry points of the window shell that game control calls.
+void TrackPanelButton();
+void ShowBoardDesigner(word mode);
+
+// Panels, boxes and figures.
+// The tens digit of kind chooses a picture and is taken off the caller's variable.
+void ShowMessagePanel(const std::string& title, const std::string& text, word& kind);
+inline void ShowMessagePanel(const std::string& title, const std::string& text, int kind) {
+    word k = static_cast<word>(kind);
+    ShowMessagePanel(title, text, k);
+}
+void OpenPanel(Handle dc, int x0, int y0, int x1, int y1, const std::string& title);
+void DrawButton(Handle dc, int left, int top, int width, int height, int style, const std::string& caption,
+                int action);
+void DrawDiceBox(word mode);
+void DrawArchiveBox(word mode);
+void ShowArchiveHelp();
+void ShowBoardHelp();
+void AnimatePointerFigure();
+
+// Board, dice and cube.
+void PaintMainWindow();
+void PresentBoard();
+void BuildBoardImage();
+void RedrawAllPoints();
+void DrawPoint(word point);
+void LocateChecker();
+void AnimateChecker();
+void DrawCube();
+void DrawStatusBar(Handle dc);
+
 }  // namespace corvell
