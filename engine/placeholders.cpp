@@ -9,7 +9,6 @@ namespace corvell {
 void EvaluateCandidate() {}
 
 void ScoreStructure() {}
-void ScoreHitting() {}
 void ScoreBackEscape() {}
 void JudgeBlotExposure(word& grade, word& point) {}
 
@@ -20,7 +19,5 @@ void ScorePrimeGame() {}
 void ScoreLateContact() {}
 void ScoreBearIn() {}
 void ScoreBearOffContact() {}
-void ScoreRace() {}
-void ScoreBearOff() {}
 
 }  // namespace corvell

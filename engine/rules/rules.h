@@ -6,6 +6,13 @@
 
 namespace corvell {
 
+// Look-ahead over the mover's 36 next rolls from the candidate position.
+// Checkers borne off per roll (rollTable 11..66), bring-home marks (110..165) and
+// the sums scoreTerm1..scoreTerm3.
+void CountBearOffRolls();
+// Checkers brought into the home board per roll (rollTable 11..66), sum in scoreTerm4.
+void CountBearInRolls();
+
 void CombineContactScore();   // evalPath 1..6
 void ScoreTrapped();          // 21
 void ScoreClosedBoard();      // 60
