@@ -174,6 +174,8 @@ inline word& rolloutSaveMyCheckers = workArray.a[806];
 inline word& rolloutSaveOppCheckers = workArray.a[807];
 constexpr int rolloutSaveWorkBoard = 810;  // cells 810..835: workBoard[0..25]
 constexpr int rolloutSaveBoard = 850;      // cells 850..875: board[0..25]
+// Games played by the running rollout (0 = no rollout in progress).
+inline word rolloutTrialsDone = 0;
 
 // ---------------------------------------------------------------------------
 // Start-position words (AnalysePosition)
