@@ -1,0 +1,38 @@
+// The library engine's routines. They communicate through the module-level words
+// of libengine/words.h; arguments marked "by reference, only read" are const word&.
+#pragma once
+
+#include "libengine/words.h"
+
+namespace tessaron {
+
+// Search driver: one complete move search per call of OLD.
+void OldChooseMove();
+
+// Move generator and candidate application.
+void OldGenerateMoves();
+void OldApplyCandidate(const word& i);
+
+// Position and candidate analysis.
+void OldAnalysePosition();
+void OldAnalyseCandidate();
+void OldAnalysePrimes();
+
+// Follow-up rolls.
+void OldCountFollowUpRolls();
+void OldSimulateRollStep(const word& f, const word& g, const word& d);
+
+// Opening book, pre-pass and phase dispatch.
+void OldOpeningBook();
+void OldPrepareCandidates();
+void OldEvaluateCandidate();
+
+// The routines shared with the program's engine, on the library's storage.
+void KeepBestMove(const word& i);
+void MirrorBoard();
+void CountHittingRolls(const word& p);
+
+// Seconds since local midnight, milliseconds included (the pick's seed).
+double TimeOfDay();
+
+}  // namespace tessaron

@@ -1,0 +1,26 @@
+// The library's C interface: the one entry OLD, and a hook with which tests fix the
+// time of day that seeds the pick among equal plays.
+#pragma once
+
+#include <cstdint>
+
+#define TESSARON_EXPORT __attribute__((visibility("default")))
+
+extern "C" {
+
+// One complete move search. All ten arguments by reference: side to move (0 White,
+// 1 Black), chosen play (out), checker moves per play (out), die 1, die 2 (die 1 <=
+// die 2, both 1..6), the board (cells 0..25, White positive; written back in the
+// mover's view, turned for Black), and the first to fourth checker moves of each
+// play (out: entries 0 up to the chosen one, at most 0..9; the others are left as
+// they were). The board needs cells 0..25, each list cells 0..9.
+TESSARON_EXPORT void OLD(std::int16_t* side, std::int16_t* chosen, std::int16_t* movesPerPlay,
+                         std::int16_t* die1, std::int16_t* die2, std::int16_t* board,
+                         std::int16_t* step1, std::int16_t* step2, std::int16_t* step3,
+                         std::int16_t* step4);
+
+// For tests: every later search reads this time of day (seconds since local
+// midnight) instead of the real one; a negative value returns to the real clock.
+TESSARON_EXPORT void TessaronSetTimeOfDayForTests(double seconds);
+
+}  // extern "C"
