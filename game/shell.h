@@ -17,6 +17,12 @@ namespace corvell {
 void DrawShape(Handle dc, int x0, int y0, int x1, int y1, int colour, int fill, int kind);
 // Text at (x, y) in colour code, size code, font index; "@" and "#n" marks.
 void DrawBoardText(Handle dc, int x, int y, int colour, int sizeCode, int font, const std::string& text);
+// Sets currentColour from a colour code (0 black, 1..15 palette, 16..255 ramps,
+// negative codes build the 8 x 8 texture tile; 1000 or more: unchanged).
+void ResolveColour(Handle dc, int code);
+// A bevelled frame of outline rectangles, style 0..4 (0 raised face, 1 sunken
+// white field, 2 thin sunken frame, 3 etched frame, 4 sunken frame).
+void DrawBox3D(Handle dc, int x1, int y1, int x2, int y2, int style);
 
 // Entry points of the window shell that game control calls.
 void TrackPanelButton();

@@ -23,6 +23,9 @@ inline word figureState = 0;
 inline double currentColour = 0;
 inline Handle boardBufferDc = 0;
 inline Handle backgroundBufferDc = 0;
+// The 8 x 8 texture tile of the colour codes: a memory context with its bitmap.
+inline Handle tileBufferDc = 0;
+inline Handle tileBufferBitmap = 0;
 inline Handle mainWindow = 0;
 inline Handle instanceHandle = 0;
 inline std::uint32_t inputLockUntil = 0;

@@ -19,6 +19,10 @@ void Note(const char* name) { headless::shellRecord().calls.emplace_back(name); 
 
 void DrawShape(Handle, int, int, int, int, int, int, int) {}
 void DrawBoardText(Handle, int, int, int, int, int, const std::string&) {}
+void ResolveColour(Handle, int code) {
+    if (code < 1000) currentColour = 0;
+}
+void DrawBox3D(Handle, int, int, int, int, int) {}
 
 void TrackPanelButton() { Note("TrackPanelButton"); }
 void ShowBoardDesigner(word) { Note("ShowBoardDesigner"); }
