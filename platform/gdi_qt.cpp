@@ -365,10 +365,9 @@ bool DeleteObject(Handle object) {
 
 Handle GetStockObject(int which) {
     EnsureStock();
-    if (which < 0 || which == 9 || which == 10 || which == 11 || which == 12 || which > NULL_PEN) {
-        return which == kSystemFont ? kStockBase + kSystemFont : 0;
-    }
-    return kStockBase + which;
+    if (which >= 0 && which <= NULL_PEN) return kStockBase + which;
+    if (which == kSystemFont) return kStockBase + kSystemFont;
+    return 0;
 }
 
 Handle CreatePen(int style, int, ColourRef colour) { return reg().Add(Pen{style, colour & 0xFFFFFFu}); }
