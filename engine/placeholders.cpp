@@ -9,7 +9,6 @@ namespace corvell {
 void EvaluateCandidate() {}
 
 void ScoreStructure() {}
-void ScoreBackEscape() {}
 void JudgeBlotExposure(word& grade, word& point) {}
 
 void CombineContactScore() {}
