@@ -2,11 +2,46 @@
 // engine/words.h): dice seed, log state, settings, counters and the like.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/numbers.h"
 #include "engine/words.h"
 
 namespace corvell {
+
+// Checkers drawn in the borne-off trays (the shell redraws a tray whose shown
+// count differs from its count of checkers off).
+inline word whiteOffShown = 0;
+inline word blackOffShown = 0;
+
+// Match-log state and cursor of its recording buffer: 0 off; 1 recording
+// requested; 10 a new log is to be started; 880 a log runs and nothing is
+// recorded for this turn; 881..884 the workArray cell of the last move code.
+inline word logCursor = 0;
+
+// The dice seed (shown in the status bar; negative: marked for reuse).
+inline std::int32_t diceSeed = 0;
+
+// Demo pacing: above 0 while the demo (or the automatic log replay) runs.
+inline word demoTicks = 0;
+
+// 1: no doubling cube is used.
+inline word cubeOff = 0;
+
+// The twelve result counters: points and games of each side against the
+// computer and with a human opponent, then the matches won.
+inline word whitePointsVsComputer = 0;
+inline word whiteGamesVsComputer = 0;
+inline word blackPointsVsComputer = 0;
+inline word blackGamesVsComputer = 0;
+inline word whitePointsVsHuman = 0;
+inline word whiteGamesVsHuman = 0;
+inline word blackPointsVsHuman = 0;
+inline word blackGamesVsHuman = 0;
+inline word whiteMatchesVsComputer = 0;
+inline word blackMatchesVsComputer = 0;
+inline word whiteMatchesVsHuman = 0;
+inline word blackMatchesVsHuman = 0;
 
 }  // namespace corvell

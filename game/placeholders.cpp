@@ -1,0 +1,10 @@
+// Game-control routines not built yet. A routine's placeholder goes away when the
+// routine is built.
+#include "game/game.h"
+
+namespace corvell {
+
+void ScoreGame() {}
+void WriteMatchLog() {}
+
+}  // namespace corvell
