@@ -12,6 +12,4 @@ void OldAnalyseCandidate() {}
 void OldPrepareCandidates() { evalPath = EvalPathCode::None; }
 void OldEvaluateCandidate() { candidateScore = 0; }
 
-void CountHittingRolls(const word& p) {}
-
 }  // namespace tessaron

@@ -4,6 +4,7 @@
 
 namespace tessaron {
 
+#include "engine/shared/count_hitting_rolls.inc"
 #include "engine/shared/keep_best_move.inc"
 #include "engine/shared/mirror_board.inc"
 
