@@ -176,6 +176,13 @@ constexpr int rolloutSaveWorkBoard = 810;  // cells 810..835: workBoard[0..25]
 constexpr int rolloutSaveBoard = 850;      // cells 850..875: board[0..25]
 // Games played by the running rollout (0 = no rollout in progress).
 inline word rolloutTrialsDone = 0;
+// Games the rollout is to play (set by its caller).
+inline word rolloutTrials = 0;
+// Games of the rollout won by Black; of those, gammons (White had borne off none).
+inline word rolloutWins = 0;
+inline word rolloutGammonWins = 0;
+// Games White won with none of Black's checkers borne off.
+inline word rolloutGammonLosses = 0;
 
 // ---------------------------------------------------------------------------
 // Start-position words (AnalysePosition)
