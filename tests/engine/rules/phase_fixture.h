@@ -1,6 +1,7 @@
-// A small fixture for the late-phase rule sets: clears the engine words, places
-// checkers on the start position (board) and the candidate position (workBoard)
-// and derives the few candidate words the bear-off and race counters read.
+// A small fixture for the late-phase rule sets, over the shared engine fixture:
+// places checkers on the start position (board) and the candidate position
+// (workBoard) and derives the few candidate words the bear-off and race counters
+// and rule sets read, without running the full analysis.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,39 +10,19 @@
 #include <utility>
 
 #include "engine/words.h"
+#include "tests/engine/fixture.h"
 
 namespace corvell::testing_support {
 
 using Points = std::initializer_list<std::pair<int, int>>;  // {point, count}
 
+// Every engine word in its known state (the shared engine fixture); the best
+// ranking words at 0, so that a candidate whose words are 0 reaches them.
 inline void clearEngineWords() {
-    board.clear(0, 30);
-    workBoard.clear(0, 30);
-    workArray.clear(0, 63);
-    scratchBoard.clear(0, 800);
-    rollTable.clear(0, 800);
-
-    oppPrimeLength = 0; oppPrimeLow = 1; oppPrimeHigh = 0;
-    myEnterChance = 100; oppCheckers = 15; oppOutsideBefore = 0;
-    myBackBefore = 0; oppBackBefore = 0; myBackOutsideBefore = 25; oppBackOutsideBefore = 0;
-    myPrimeLengthBefore = 0; myPrimeHighBefore = 24; myPrimeLowBefore = 24;
-    myEscapeChanceBefore = 0; myHomeBlotsBefore = 0; featShotsBefore = 0;
-    featEffectiveRaceLeadBefore = 0; featMyHomePointsBefore = 0;
-    featMyCheckersOutsideHomeBefore = 0; featMyPointsAbovePrimeBefore = 0;
-    oppBearOffRolls = 0;
-
-    myPrimeLength = 0; myPrimeLow = 24; myPrimeHigh = 24;
-    oppEnterChance = 100; myEscapeChance = 0; oppEscapeChance = 0;
-    myHomeBlots = 0; myCheckers = 0; raceLead = 0; offThisMove = 0;
-
-    minShots = 0; maxHits = 0; maxMyBack = 0; minMyBack = 0; maxOffThisMove = 0;
-
-    scoreTerm1 = -999; scoreTerm2 = -999; scoreTerm3 = -999;
-    scoreTerm4 = -999; scoreTerm5 = -999; scoreTerm6 = -999;
-    candidateScore = -9999;
-    bestTerm1 = 0; bestTerm2 = 0; bestTerm3 = 0; bestTerm4 = 0; bestTerm5 = 0;
-    evalPath = EvalPathCode::None;
-    die1 = 1; die2 = 2;
+    fx::ResetEngine();
+    bestTerm1 = 0;
+    bestTerm2 = 0;
+    bestTerm3 = 0;
 }
 
 inline void place(WordArray<31>& b, Points pts) {
