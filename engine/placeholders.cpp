@@ -7,9 +7,6 @@
 
 namespace corvell {
 
-void EvaluateCandidate() {}
-
-void ScoreStructure() {}
 void JudgeBlotExposure(word& grade, word& point) {}
 
 void CombineContactScore() {}
@@ -22,7 +19,5 @@ void ScoreBearOffContact() {}
 
 // Never doubles; as the answer to a double (any value but 1) it always takes.
 void DecideCube() { cubeDecision = 0; }
-
-void EngineMove() {}
 
 }  // namespace corvell

@@ -1,0 +1,50 @@
+// Blocks of the structure term that are not built yet. ScoreStructure already calls
+// each in its place; each leaves the words as it finds them until its rules land.
+#include "engine/terms/structure.h"
+
+namespace corvell::structure {
+
+// Will recompute featPointValueGain when no candidate keeps its point value, score
+// its home-gain and run rules and set pointValueDiscount to -1.
+void scorePointValueWithoutGain(StructureLocals& L) {}
+
+// Will score five made home points while the rearmost checker can still escape.
+void applyFiveHomePointRules(StructureLocals& L) {}
+
+// Will score a candidate whose point value is the turn's best of 0.
+void applyZeroBestPointValueRules(StructureLocals& L) {}
+
+// Will score a candidate whose point value is the turn's best, not 0.
+void applyBestPointValueRules(StructureLocals& L) {}
+
+// Will score hits with home gains and the outfield window after the best families.
+void applyHitAndOutfieldWindowRules(StructureLocals& L) {}
+
+// Will score a point value of 0 or more below the turn's best.
+void applyLowerPointValueRules(StructureLocals& L) {}
+
+// Will score a negative point value below the turn's best.
+void applyNegativePointValueRules(StructureLocals& L) {}
+
+// Will run the join rules and the point-value discount with its closing subtraction.
+void applyJoinAndPointValueDiscount(StructureLocals& L) {}
+
+// Will score a run of six or more and add 50 x featPointValueGain.
+void applyExposureEntry(StructureLocals& L) {}
+
+// Will score home blots, run growth, stacking and outfield points when no opponent
+// checker stands in the home board.
+void applyOpenHomeBoardRules(StructureLocals& L) {}
+
+// Will divide the term by the structure divisor when no opponent checker stands in
+// the home board.
+void applyStructureDivisor(StructureLocals& L) {}
+
+// Will call JudgeBlotExposure and score the exposed blots below an opponent checker
+// in the home board.
+void applyHomeBoardExposureRules(StructureLocals& L) {}
+
+// Will apply the last rules of the term, with the look-ahead for a safe bear-in.
+void applyFinalAdjustments(StructureLocals& L) {}
+
+}  // namespace corvell::structure
