@@ -50,6 +50,10 @@ void PresentBoard();
 void BuildBoardImage();
 void RedrawAllPoints();
 void DrawPoint(word point);
+// Redraws one half of the bar (0 White's, otherwise Black's) and one checker of
+// side (0 White) whose ellipse box starts at (x, y).
+void DrawBarStack(Handle dc, word bar);
+void DrawChecker(Handle dc, word side, int x, int y);
 void LocateChecker();
 void AnimateChecker();
 void DrawCube();

@@ -26,6 +26,10 @@ inline Handle backgroundBufferDc = 0;
 // The 8 x 8 texture tile of the colour codes: a memory context with its bitmap.
 inline Handle tileBufferDc = 0;
 inline Handle tileBufferBitmap = 0;
+// The square save-under buffer of the checker animation, the cube slide and the
+// pointer figure: a memory context with its bitmap.
+inline Handle squareBufferDc = 0;
+inline Handle squareBufferBitmap = 0;
 inline Handle mainWindow = 0;
 inline Handle instanceHandle = 0;
 inline std::uint32_t inputLockUntil = 0;
@@ -45,5 +49,6 @@ inline std::string lastFilePath;
 inline std::string fileName;
 inline word archiveRecordNo = 0;
 inline word surfaceColour = 0;
+inline word frameColour = 0;
 
 }  // namespace corvell

@@ -19,9 +19,8 @@ void PresentBoard() {}
 void BuildBoardImage() {}
 void RedrawAllPoints() {}
 void DrawPoint(word) {}
-void LocateChecker() {}
-void AnimateChecker() {}
-void DrawCube() {}
+void DrawBarStack(Handle, word) {}
+void DrawChecker(Handle, word, int, int) {}
 void DrawStatusBar(Handle) {}
 
 }  // namespace corvell

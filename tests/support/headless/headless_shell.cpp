@@ -44,6 +44,8 @@ void PresentBoard() { Note("PresentBoard"); panelState = 0; figureState = 0; }
 void BuildBoardImage() { Note("BuildBoardImage"); }
 void RedrawAllPoints() { Note("RedrawAllPoints"); }
 void DrawPoint(word) { Note("DrawPoint"); }
+void DrawBarStack(Handle, word) { Note("DrawBarStack"); }
+void DrawChecker(Handle, word, int, int) { Note("DrawChecker"); }
 void LocateChecker() { Note("LocateChecker"); }
 void AnimateChecker() { Note("AnimateChecker"); }
 void DrawCube() { Note("DrawCube"); }
