@@ -4,11 +4,7 @@
 
 namespace corvell {
 
-void TrackPanelButton() {}
 void ShowBoardDesigner(word) {}
-void ShowMessagePanel(const std::string&, const std::string&, word& kind) { kind = static_cast<word>(kind % 10); }
-void OpenPanel(Handle, int, int, int, int, const std::string&) {}
-void DrawButton(Handle, int, int, int, int, int, const std::string&, int) {}
 void DrawDiceBox(word) {}
 void DrawArchiveBox(word) {}
 void ShowArchiveHelp() {}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/shell.h"
 #include "game/shell_words.h"
@@ -28,6 +29,10 @@ ColourRef CodeColour(int code);
 // the rectangle left, top, a (right), b (bottom); with depth <= 0 an inner shadow
 // of the box left, top, a (width), b (height).
 void ShadeRect(Handle dc, int left, int top, int a, int b, int depth);
+
+// Text as DrawBoardText draws it, without its marks: "@" and "#" are shown as
+// they stand.
+void DrawPlainText(Handle dc, int x, int y, int colour, int sizeCode, int font, const std::string& text);
 
 // The face name of a font number of the text routine ("Arial" outside 0..15).
 const char* FontFace(int font);

@@ -37,15 +37,12 @@ std::string Writable(std::string text) {
 
 const char* FontFace(int font) { return font >= 0 && font <= 15 ? kFaces[font] : "Arial"; }
 
-void DrawBoardText(Handle dc, int x, int y, int colour, int sizeCode, int font, const std::string& marked) {
-    std::string text = marked;
-    const char* face = FontFace(font);
-    int escapement = 0;
-    const auto hash = text.find('#');
-    if (hash != std::string::npos) {
-        escapement = ROUND(static_cast<ext>(NumValue(text.substr(hash + 1))));
-        text.resize(hash);
-    }
+namespace {
+
+// One line of text as it stands, tilted by escapement tenths of a degree; with
+// opaque, on the colour found under the text.
+void WriteLine(Handle dc, int x, int y, int colour, int sizeCode, int font, std::string text, int escapement,
+               bool opaque) {
     ResolveColour(dc, colour);
     SetTextColor(dc, CurrentColourRef());
     // A negative size code counts as 0: it would otherwise ask for a weight of
@@ -61,11 +58,10 @@ void DrawBoardText(Handle dc, int x, int y, int colour, int sizeCode, int font, 
     spec.underline = false;
     spec.strikeOut = false;
     spec.charSet = 1;
-    spec.faceName = face;
+    spec.faceName = FontFace(font);
     const Handle fontHandle = CreateFontIndirect(spec);
     const Handle previous = SelectObject(dc, fontHandle);
-    if (!text.empty() && text[0] == '@') {
-        text.erase(0, 1);
+    if (opaque) {
         currentColour = GetPixel(dc, x, y + spec.height - 2);
         SetBkColor(dc, CurrentColourRef());
         SetBkMode(dc, OPAQUE);
@@ -75,6 +71,25 @@ void DrawBoardText(Handle dc, int x, int y, int colour, int sizeCode, int font, 
     TextOut(dc, x, y, Writable(text));
     SelectObject(dc, previous);
     DeleteObject(fontHandle);
+}
+
+}  // namespace
+
+void DrawBoardText(Handle dc, int x, int y, int colour, int sizeCode, int font, const std::string& marked) {
+    std::string text = marked;
+    int escapement = 0;
+    const auto hash = text.find('#');
+    if (hash != std::string::npos) {
+        escapement = ROUND(static_cast<ext>(NumValue(text.substr(hash + 1))));
+        text.resize(hash);
+    }
+    const bool opaque = !text.empty() && text[0] == '@';
+    if (opaque) text.erase(0, 1);
+    WriteLine(dc, x, y, colour, sizeCode, font, text, escapement, opaque);
+}
+
+void DrawPlainText(Handle dc, int x, int y, int colour, int sizeCode, int font, const std::string& text) {
+    WriteLine(dc, x, y, colour, sizeCode, font, text, 0, false);
 }
 
 }  // namespace corvell
