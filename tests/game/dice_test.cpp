@@ -367,3 +367,28 @@ TEST_F(DiceTest, EditorDigitsSetTheDiceForTheSideShown) {
 
 }  // namespace
 }  // namespace corvell::turntest
+
+namespace corvell::turntest {
+namespace {
+
+TEST_F(DiceTest, APersonWithoutALegalMoveHasTheTurnEndedAtOnce) {
+    // White on the bar against a closed board.
+    SetBoard({{0, 1}, {19, 14}, {1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -5}});
+    SetNextDraw(0.5);
+    RollDice();
+    EXPECT_EQ(sideToMove, 0);
+    EXPECT_EQ(turnMoves, 0);
+    EXPECT_EQ(die1, 0);
+    EXPECT_EQ(die2, 0);
+    EXPECT_EQ(board[0], 1);
+    EXPECT_TRUE(panels().empty());  // a person's unplayable dice are not reported
+
+    // A click afterwards says so.
+    pendingAction = 350;
+    ReportCannotMove();
+    ASSERT_EQ(panels().size(), 1u);
+    EXPECT_EQ(panels()[0].text, "You can' t move !!!");
+}
+
+}  // namespace
+}  // namespace corvell::turntest
