@@ -71,6 +71,42 @@ void WaitOnTimeOfDay(double seconds);
 
 // End-of-game scoring and the scoreboard.
 void ScoreGame();
+
+// Doubling: the offer and its answer through message boxes; a take doubles the
+// cube and gives it to the taker, a drop scores the game for the doubler.
+void OfferDouble();
+// Code 68: the person's double, the editor's cube step, or the refusal.
+void HandleDoubleRequest();
+// The editor's cube step: centred 1, White 2, Black 2, White 4, ..., Black 64,
+// centred 1.
+void StepEditorCube();
+// The computer's double pending from the end of the last turn, offered before
+// the next roll; with continueCode (code 13) the demo shows it on the board.
+void OfferPendingDouble(bool continueCode);
+
+// New game (code 83: the resignation question while a game runs, otherwise the
+// deal and the opening roll) and clear (any other code: an empty board).
+void NewGame();
+// The resignation question of code 83 while a game runs.
+void AskResignation();
+
+// Settings file "TESSARON.SET" and results file "TESSARON.RES" in the current
+// directory.
+void WriteSettingsFile();
+// Reads the settings file when it exists and applies the start-up
+// normalisations (also without a file).
+void ReadSettingsFile();
+// The dice seed at start-up: without a resume file a new seed from the clock.
+void SeedDiceAtStartup();
+// The values "Reset to default" gives the settings.
+void ResetSettingsToDefault();
+void SaveResultCounters();
+// Reads the results file when it exists; without one the counters stay.
+void ReadResultsFile();
+
+// The tournament match: scores a finished match game, the Crawford rule, the
+// end of a match, the side panel and the match scoreboard.
+void ShowMatchScoreboard();
 // The match-log writer.
 void WriteMatchLog();
 

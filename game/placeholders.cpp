@@ -4,7 +4,6 @@
 
 namespace corvell {
 
-void ScoreGame() {}
 void WriteMatchLog() {}
 
 }  // namespace corvell

@@ -15,6 +15,7 @@ inline word unit = 32;
 inline word boardLeft = 0;
 inline word boardTop = 0;
 inline word clientHeight = 0;
+inline word clientWidth = 0;
 inline word mouseX = 0;
 inline word mouseY = 0;
 inline word panelState = 0;
@@ -49,6 +50,17 @@ inline std::string lastFilePath;
 inline std::string fileName;
 inline word archiveRecordNo = 0;
 inline word surfaceColour = 0;
+// The board design (-1 own colours, 0 "Random 1-17", 1..17, 18 "Random all")
+// and the colour codes of the frame and of the two sets of points.
+inline word boardDesign = 0;
 inline word frameColour = 0;
+inline word pointColourA = 0;
+inline word pointColourB = 0;
+// 0, 1 gradients, 2, 3 tiled bitmaps, 4..6 further gradients.
+inline word wallpaper = 0;
+// 1 maximised, 2 borderless full screen, otherwise the outer window width.
+inline word windowMode = 0;
+// The program title.
+inline std::string titleText = "Corvell 7.17";
 
 }  // namespace corvell

@@ -29,6 +29,23 @@ inline word demoTicks = 0;
 // 1: no doubling cube is used.
 inline word cubeOff = 0;
 
+// 1: the Jacoby rule is off (gammons count also with the cube at 1).
+inline word jacobyOff = 0;
+// Rollout games shown in the rollout dialog (settings field 12).
+inline word rolloutGames = 0;
+
+// The match length restored after a won match (a copy of matchLength taken
+// whenever a match runs).
+inline word lastMatchLength = 0;
+// The states of crawfordState.
+namespace CrawfordState {
+constexpr int Off = 0;          // the Crawford rule is not used
+constexpr int On = 1;           // on, not yet reached
+constexpr int NextGame = 2;     // the next game is the Crawford game
+constexpr int Playing = 3;      // the Crawford game is being played
+constexpr int Played = 99;      // the Crawford game has been played
+}  // namespace CrawfordState
+
 // The twelve result counters: points and games of each side against the
 // computer and with a human opponent, then the matches won.
 inline word whitePointsVsComputer = 0;

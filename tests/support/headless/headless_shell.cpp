@@ -17,8 +17,12 @@ namespace {
 void Note(const char* name) { headless::shellRecord().calls.emplace_back(name); }
 }  // namespace
 
-void DrawShape(Handle, int, int, int, int, int, int, int) {}
-void DrawBoardText(Handle, int, int, int, int, int, const std::string&) {}
+void DrawShape(Handle, int x0, int y0, int x1, int y1, int colour, int fill, int kind) {
+    headless::shellRecord().shapes.push_back({x0, y0, x1, y1, colour, fill, kind});
+}
+void DrawBoardText(Handle, int x, int y, int colour, int sizeCode, int font, const std::string& text) {
+    headless::shellRecord().texts.push_back({x, y, colour, sizeCode, font, text});
+}
 void ResolveColour(Handle, int code) {
     if (code < 1000) currentColour = 0;
 }
@@ -32,8 +36,18 @@ void ShowMessagePanel(const std::string& title, const std::string& text, word& k
     if (kind % 10 == 0) panelState = 100;
     kind = static_cast<word>(kind % 10);
 }
-void OpenPanel(Handle, int, int, int, int, const std::string&) { Note("OpenPanel"); panelState = 1; }
-void DrawButton(Handle, int, int, int, int, int, const std::string&, int) { Note("DrawButton"); }
+void OpenPanel(Handle, int x0, int y0, int x1, int y1, const std::string& title) {
+    Note("OpenPanel");
+    headless::shellRecord().panelsOpened.push_back({x0, y0, x1, y1, title});
+    panelState = 1;
+}
+void DrawButton(Handle, int left, int top, int width, int height, int style, const std::string& caption,
+                int action) {
+    Note("DrawButton");
+    headless::shellRecord().buttons.push_back({left, top, width, height, style, caption, action});
+    spanX0 = static_cast<word>(left + width);
+    spanY0 = static_cast<word>(top + height);
+}
 void DrawDiceBox(word) { Note("DrawDiceBox"); }
 void DrawArchiveBox(word) { Note("DrawArchiveBox"); }
 void ShowArchiveHelp() { Note("ShowArchiveHelp"); }

@@ -13,10 +13,46 @@ struct PanelShown {
     int kind;
 };
 
+// A text drawn by DrawBoardText, a shape by DrawShape, a button by DrawButton
+// and a panel frame by OpenPanel, with their arguments.
+struct TextDrawn {
+    int x, y, colour, sizeCode, font;
+    std::string text;
+};
+struct ShapeDrawn {
+    int x0, y0, x1, y1, colour, fill, kind;
+};
+struct ButtonDrawn {
+    int left, top, width, height, style;
+    std::string caption;
+    int action;
+};
+struct PanelOpened {
+    int x0, y0, x1, y1;
+    std::string title;
+};
+
 struct ShellRecord {
     std::vector<std::string> calls;
     std::vector<PanelShown> panels;
-    void Clear() { calls.clear(); panels.clear(); }
+    std::vector<TextDrawn> texts;
+    std::vector<ShapeDrawn> shapes;
+    std::vector<ButtonDrawn> buttons;
+    std::vector<PanelOpened> panelsOpened;
+    void Clear() {
+        calls.clear();
+        panels.clear();
+        texts.clear();
+        shapes.clear();
+        buttons.clear();
+        panelsOpened.clear();
+    }
+    // The first drawn text equal to t (nullptr when none).
+    const TextDrawn* FindText(const std::string& t) const {
+        for (const auto& d : texts)
+            if (d.text == t) return &d;
+        return nullptr;
+    }
     int Count(const std::string& name) const {
         int n = 0;
         for (const auto& c : calls) n += (c == name);
