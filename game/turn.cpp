@@ -316,6 +316,12 @@ void UpdateDiceDisplay(word& usedDie) {
 }
 
 void FinishTurn(word& movesMade) {
+    // A move played by the other engine (key "2") ends here: the rest of the
+    // turn, the cube decision included, runs at the level the person chose.
+    if (chosenSkillLevel >= 0) {
+        skillLevel = chosenSkillLevel;
+        chosenSkillLevel = -1;
+    }
     const word firstMove = moveStep1[0];
     moveStep1[0] = 0;
 

@@ -34,6 +34,11 @@ inline word jacobyOff = 0;
 // Rollout games shown in the rollout dialog (settings field 12).
 inline word rolloutGames = 0;
 
+// The skill level the person chose, while key "2" lets the other engine play
+// one of White's moves (-1 otherwise): the end of that turn puts it back, so
+// that the cube decision runs at the chosen level.
+inline word chosenSkillLevel = -1;
+
 // The match length restored after a won match (a copy of matchLength taken
 // whenever a match runs).
 inline word lastMatchLength = 0;

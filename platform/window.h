@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/api.h"
@@ -146,10 +147,17 @@ bool IsDlgButtonChecked(Handle window, int id);
 void EnableDlgItem(Handle window, int id, bool enabled);
 
 // ---------------------------------------------------------------------------
-// Menus from a table. An item with id 0 is a separator. "&" marks the mnemonic.
+// Menus from a table. An item with id 0 is a separator, or a sub-pop-up titled
+// text when it has items of its own. "&" marks the mnemonic.
 struct MenuItemSpec {
     int id = 0;
     std::string text;
+    std::vector<MenuItemSpec> items;  // a sub-pop-up's items
+
+    MenuItemSpec() = default;
+    MenuItemSpec(int itemId, std::string itemText) : id(itemId), text(std::move(itemText)) {}
+    MenuItemSpec(std::string title, std::vector<MenuItemSpec> subItems)
+        : text(std::move(title)), items(std::move(subItems)) {}
 };
 struct MenuPopupSpec {
     std::string title;

@@ -705,6 +705,53 @@ void EnableDlgItem(Handle window, int id, bool enabled) {
 // ---------------------------------------------------------------------------
 // Menus.
 
+namespace {
+
+// The item with this id among items and their sub-pop-ups (nullptr when none).
+const MenuItemSpec* FindMenuItem(const std::vector<MenuItemSpec>& items, int id) {
+    for (const MenuItemSpec& item : items) {
+        if (!item.items.empty()) {
+            if (const MenuItemSpec* inner = FindMenuItem(item.items, id)) return inner;
+        } else if (item.id == id && id != 0) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+const MenuItemSpec* FindMenuItem(const MenuRec& m, int id) {
+    for (const MenuPopupSpec& p : m.popups) {
+        if (const MenuItemSpec* item = FindMenuItem(p.items, id)) return item;
+    }
+    return nullptr;
+}
+
+// Adds items (separators, commands and sub-pop-ups) to a Qt menu.
+void AddMenuItems(QMenu* popup, const std::vector<MenuItemSpec>& items, MenuRec* m, Handle window, Handle menu) {
+    for (const MenuItemSpec& item : items) {
+        if (!item.items.empty()) {
+            AddMenuItems(popup->addMenu(QString::fromUtf8(item.text)), item.items, m, window, menu);
+            continue;
+        }
+        if (item.id == 0) {
+            popup->addSeparator();
+            continue;
+        }
+        QAction* a = popup->addAction(QString::fromUtf8(item.text));
+        a->setCheckable(true);
+        a->setChecked(m->checked[item.id]);
+        const int id = item.id;
+        QObject::connect(a, &QAction::triggered, [window, menu, id, a] {
+            // Items never check themselves; the window procedure decides.
+            if (MenuRec* mm = FindMenu(menu)) a->setChecked(mm->checked[id]);
+            Dispatch(window, WM_COMMAND, MakeWParam(id, 0), 0, Now());
+        });
+        m->actions[id] = a;
+    }
+}
+
+}  // namespace
+
 Handle CreateMenuFromTable(const std::vector<MenuPopupSpec>& popups) {
     auto m = std::make_unique<MenuRec>();
     m->popups = popups;
@@ -731,23 +778,7 @@ void SetMenu(Handle window, Handle menu) {
     auto* bar = new QMenuBar(w->top);
     bar->setNativeMenuBar(false);
     for (const MenuPopupSpec& p : m->popups) {
-        QMenu* popup = bar->addMenu(QString::fromUtf8(p.title));
-        for (const MenuItemSpec& item : p.items) {
-            if (item.id == 0) {
-                popup->addSeparator();
-                continue;
-            }
-            QAction* a = popup->addAction(QString::fromUtf8(item.text));
-            a->setCheckable(true);
-            a->setChecked(m->checked[item.id]);
-            const int id = item.id;
-            QObject::connect(a, &QAction::triggered, [window, menu, id, a] {
-                // Items never check themselves; the window procedure decides.
-                if (MenuRec* mm = FindMenu(menu)) a->setChecked(mm->checked[id]);
-                Dispatch(window, WM_COMMAND, MakeWParam(id, 0), 0, Now());
-            });
-            m->actions[id] = a;
-        }
+        AddMenuItems(bar->addMenu(QString::fromUtf8(p.title)), p.items, m, window, menu);
     }
     m->window = window;
     w->menuBar = bar;
@@ -767,11 +798,7 @@ Handle GetMenu(Handle window) {
 int CheckMenuItem(Handle menu, int id, unsigned flags) {
     MenuRec* m = FindMenu(menu);
     if (m == nullptr) return -1;
-    bool known = false;
-    for (const auto& p : m->popups) {
-        for (const auto& item : p.items) known = known || (item.id == id && id != 0);
-    }
-    if (!known) return -1;
+    if (FindMenuItem(*m, id) == nullptr) return -1;
     const bool previous = m->checked[id];
     const bool on = (flags & MF_CHECKED) != 0;
     m->checked[id] = on;
@@ -790,12 +817,8 @@ bool IsMenuItemChecked(Handle menu, int id) {
 std::string GetMenuItemText(Handle menu, int id) {
     MenuRec* m = FindMenu(menu);
     if (m == nullptr) return {};
-    for (const auto& p : m->popups) {
-        for (const auto& item : p.items) {
-            if (item.id == id && id != 0) return item.text;
-        }
-    }
-    return {};
+    const MenuItemSpec* item = FindMenuItem(*m, id);
+    return item ? item->text : std::string();
 }
 
 void SetAccelerators(Handle window, const std::vector<AcceleratorSpec>& table) {
