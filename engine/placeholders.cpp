@@ -7,8 +7,6 @@
 
 namespace corvell {
 
-void EvaluateCandidate() {}
-
 void JudgeBlotExposure(word& grade, word& point) {}
 
 void CombineContactScore() {}
@@ -21,7 +19,5 @@ void ScoreBearOffContact() {}
 
 // Never doubles; as the answer to a double (any value but 1) it always takes.
 void DecideCube() { cubeDecision = 0; }
-
-void EngineMove() {}
 
 }  // namespace corvell

@@ -1,0 +1,173 @@
+// The phase dispatch: which rule set scores a candidate, read from the code it
+// leaves in evalPath, on positions made for each kind of play; and the dispatch's
+// own adjustments of the middle-game score.
+//
+// A rule set that is not built yet leaves evalPath as the pre-pass left it (-1);
+// its routing test then checks less and is skipped.
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/rules/rules.h"
+#include "engine/terms/terms.h"
+#include "tests/engine/fixture.h"
+
+namespace corvell {
+namespace {
+
+class DispatchTest : public fx::EngineTest {
+protected:
+    // The search up to the main pass for White (engine view = board), then
+    // candidate i applied, analysed and evaluated.
+    void PrepareTurn(fx::Points position, int d1, int d2) {
+        fx::SetBoth(position);
+        sideToMove = 0;
+        die1 = static_cast<word>(d1);
+        die2 = static_cast<word>(d2);
+        GenerateMoves();
+        loopIndex = -1;
+        AnalysePosition();
+        PrepareCandidates();
+    }
+    void Evaluate(int i) {
+        loopIndex = static_cast<word>(i);
+        ApplyCandidate(loopIndex);
+        AnalyseCandidate();
+        EvaluateCandidate();
+    }
+};
+
+// The rule set with this code scored the candidate. While it is a placeholder
+// (evalPath left at -1) only whether the contact terms ran (scoreTerm3 set to the
+// safe rolls) is checked, and the rest of the test is skipped.
+#define EXPECT_ROUTED_TO(code, contactTermsRan)                                  \
+    do {                                                                       \
+        if (evalPath == EvalPathCode::None) {                                  \
+            EXPECT_EQ(scoreTerm3 == 36 - featShots, contactTermsRan);          \
+            GTEST_SKIP() << "rule set not built yet";                          \
+        }                                                                      \
+        EXPECT_EQ(evalPath, code);                                             \
+    } while (0)
+
+TEST_F(DispatchTest, TheOpeningPositionGoesToTheBookWhateverTheOtherWordsSay) {
+    PrepareTurn({{1, 2}, {12, 5}, {17, 3}, {19, 5}, {24, -2}, {13, -5}, {8, -3}, {6, -5}}, 2, 6);
+    ASSERT_EQ(evalPath, EvalPathCode::Opening);
+    myBackBefore = 20;  // would be a bear-off
+    Evaluate(0);
+    EXPECT_EQ(evalPath, EvalPathCode::Opening);
+    EXPECT_EQ(lastCandidate, 2);
+    EXPECT_EQ(moveStep1[2], 122);
+    EXPECT_EQ(moveStep2[2], 146);
+    EXPECT_EQ(candidateScore, 0);
+    EXPECT_EQ(scoreTerm5, -999);
+}
+
+TEST_F(DispatchTest, PastContactWithCheckersOutsideTheHomeBoardIsARace) {
+    PrepareTurn({{13, 5}, {15, 5}, {20, 5}, {10, -5}, {5, -5}, {2, -5}}, 3, 4);
+    ASSERT_GT(myBackBefore, oppBackBefore);
+    ASSERT_LE(myBackBefore, 18);
+    Evaluate(0);
+    EXPECT_EQ(evalPath, EvalPathCode::Race);
+}
+
+TEST_F(DispatchTest, PastContactWithAllCheckersHomeIsABearOff) {
+    PrepareTurn({{19, 5}, {21, 5}, {23, 5}, {6, -5}, {4, -5}, {2, -5}}, 3, 4);
+    Evaluate(0);
+    EXPECT_EQ(evalPath, EvalPathCode::BearOff);
+}
+
+TEST_F(DispatchTest, AllHomeWhileTheOpponentHoldsAPointBehindIsABearOffAgainstContact) {
+    PrepareTurn({{19, 4}, {20, 4}, {21, 4}, {22, 3}, {23, -2}, {13, -5}, {8, -3}, {6, -5}}, 3, 4);
+    ASSERT_GT(myBackBefore, 18);
+    ASSERT_LE(myBackBefore, oppBackBefore);
+    Evaluate(0);
+    EXPECT_ROUTED_TO(EvalPathCode::BearOffContact, false);
+}
+
+TEST_F(DispatchTest, ACheckerBehindASixPointRunIsTrapped) {
+    PrepareTurn({{2, 1}, {19, 4}, {20, 4}, {21, 3}, {22, 3},
+                 {3, -2}, {4, -2}, {5, -2}, {6, -2}, {7, -2}, {8, -2}, {13, -3}},
+                5, 6);
+    ASSERT_EQ(oppPrimeLength, 6);
+    ASSERT_LT(myBackBefore, oppPrimeLow);
+    Evaluate(0);
+    EXPECT_ROUTED_TO(EvalPathCode::Trapped, true);
+}
+
+TEST_F(DispatchTest, CheckersBorneOffWithContactLeftIsLateContact) {
+    // White has borne off two; an anchor in Black's home board.
+    PrepareTurn({{3, 2}, {19, 3}, {20, 3}, {21, 3}, {22, 2}, {1, -3}, {2, -3}, {4, -3}, {5, -3}, {6, -3}}, 2, 5);
+    ASSERT_LT(myBackBefore, oppBackBefore);
+    Evaluate(0);
+    ASSERT_LT(myCheckers + oppCheckers + offThisMove, 30);
+    EXPECT_ROUTED_TO(EvalPathCode::LateContact, true);
+}
+
+// A last checker that every play runs past Black's last point, no hit possible,
+// White well ahead: the middle game hands the candidate to the race rule set
+// with all score words 0, and the plan stays a race for the turn.
+TEST_F(DispatchTest, BreakingContactWithoutAHitIsPlayedAsARace) {
+    PrepareTurn({{10, 1}, {22, 5}, {23, 5}, {24, 4}, {12, -2}, {6, -7}, {5, -6}}, 5, 6);
+    ASSERT_EQ(maxHits, 0);
+    ASSERT_GT(maxMyBack, oppBackBefore);
+    ASSERT_GT(maxEffectiveRaceLead, 0);
+    Evaluate(0);
+    EXPECT_EQ(evalPath, EvalPathCode::Race);
+    EXPECT_EQ(planFlag, 0);
+}
+
+// The same with a hit possible: the plan flag is not looked at, also when it is
+// 0, and the candidate keeps the middle-game score.
+TEST_F(DispatchTest, WithAPossibleHitThePlanFlagDoesNotSendTheCandidateToTheRace) {
+    PrepareTurn({{10, 1}, {22, 5}, {23, 5}, {24, 4}, {16, -1}, {12, -1}, {6, -7}, {5, -6}}, 5, 6);
+    ASSERT_GT(maxHits, 0);
+    ASSERT_GT(maxMyBack, oppBackBefore);
+    for (int i = 0; i <= lastCandidate; ++i) {
+        planFlag = 0;
+        Evaluate(i);
+        EXPECT_NE(evalPath, EvalPathCode::Race) << "play " << i;
+    }
+}
+
+// A doublet that can hit, with Black's last checker in his home board: every
+// shot above the fewest costs 10 points after the middle-game rule set.
+TEST_F(DispatchTest, ADoubletThatCanHitPaysForShotsAboveTheFewest) {
+    PrepareTurn({{2, 2}, {12, 5}, {17, 3}, {19, 5}, {1, -3}, {3, -1}, {4, -3}, {5, -4}, {6, -4}}, 1, 1);
+    ASSERT_GT(maxHits, 0);
+    ASSERT_LT(oppBackBefore, 7);
+    ASSERT_LE(maxMyBack, 18);
+    bool someShotsAbove = false;
+    for (int i = 0; i <= lastCandidate; ++i) {
+        Evaluate(i);
+        const int dispatched = candidateScore;
+        const int shotsAbove = featShots - minShots;
+        someShotsAbove = someShotsAbove || shotsAbove > 0;
+
+        // The same candidate through the terms and the middle-game rule set alone.
+        ApplyCandidate(loopIndex);
+        AnalyseCandidate();
+        scoreTerm1 = scoreTerm2 = scoreTerm3 = scoreTerm4 = scoreTerm5 = scoreTerm6 = -999;
+        candidateScore = -9999;
+        exposureVerdict = 0;
+        ScoreStructure();
+        scoreTerm3 = 36 - featShots;
+        ScoreHitting();
+        ScoreBackEscape();
+        CombineContactScore();
+        EXPECT_EQ(dispatched, candidateScore - 10 * shotsAbove) << "play " << i;
+    }
+    EXPECT_TRUE(someShotsAbove);
+}
+
+TEST_F(DispatchTest, AMiddleGamePositionGoesToTheMiddleGameRuleSet) {
+    PrepareTurn({{2, 2}, {12, 5}, {17, 3}, {19, 5}, {1, -3}, {3, -1}, {4, -3}, {5, -4}, {6, -4}}, 1, 1);
+    Evaluate(0);
+    if (evalPath == EvalPathCode::None) {
+        EXPECT_EQ(scoreTerm3, 36 - featShots);
+        GTEST_SKIP() << "rule set not built yet";
+    }
+    EXPECT_GE(evalPath, 1);
+    EXPECT_LE(evalPath, 6);
+}
+
+}  // namespace
+}  // namespace corvell
