@@ -124,11 +124,15 @@ void PauseOnTimeOfDay(double seconds) {
 
 // Delay per pixel in ticks for the speed setting: 0 at the highest speed,
 // otherwise inversely proportional to the unit so that a trip across the board
-// takes the same time at any window size; cut to two decimals.
+// takes the same time at any window size; cut to two decimals, counted in
+// whole hundredths so that no rounding of the quotient crosses a hundredth.
 ext StepDelay() {
     const int k = ROUND(pieceSpeed / 2.0L);
-    const ext d = 120.0L * k / unit;
-    return INT(100 * d) / 100;
+    const long long scaled = 12000LL * k;
+    const long long u = std::max<long long>(unit, 1);
+    long long hundredths = scaled / u;
+    if (scaled % u != 0 && (scaled < 0) != (u < 0)) --hundredths;
+    return static_cast<ext>(hundredths) / 100;
 }
 
 // Slides a disc of the given colours from (spanX0, spanY0) to (spanX1, spanY1),

@@ -1,6 +1,7 @@
 // Checker positions on the board, and the sliding checker: its path, its pace
 // per speed on a stepping clock, its colours in the window, and the sounds of
 // hits and bear-offs.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -222,20 +223,24 @@ TEST_F(AnimateTest, EachFrameReachesTheWindowInTheMoversColours) {
 
 struct Pace {
     int pieceSpeed;
+    int u;
     double d;  // ticks per pixel
 };
 
 TEST_F(AnimateTest, PacePerSpeedOnTheCounter) {
-    for (const Pace p : {Pace{0, 0}, Pace{3, 7.5}, Pace{6, 11.25}, Pace{9, 15}}) {
+    for (const Pace p : {Pace{0, 32, 0}, Pace{3, 32, 7.5}, Pace{6, 32, 11.25}, Pace{9, 32, 15}, Pace{6, 25, 14.4},
+                         Pace{9, 33, 14.54}}) {
         SCOPED_TRACE(p.pieceSpeed);
+        SCOPED_TRACE(p.u);
         seen.clear();
         pieceSpeed = static_cast<word>(p.pieceSpeed);
+        unit = static_cast<word>(p.u);
         Trip(300, 100, 301, 201, 10);
         Animate();
         const std::vector<Seen> f = Frames();
         ASSERT_EQ(f.size(), 100u);
         // The first step comes 100 steps' delay after the start.
-        EXPECT_EQ(f[0].tick - StartTick(), static_cast<long long>(100 * p.d) + 1);
+        EXPECT_EQ(f[0].tick - StartTick(), std::llround(100 * p.d) + 1);
         // Between the slow start and the slow end one step takes d ticks.
         for (int j = 20; j < 75; ++j) EXPECT_NEAR(f[j + 1].tick - f[j].tick, p.d + 1, 0.5) << j;
     }
