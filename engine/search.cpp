@@ -60,14 +60,6 @@ word TiedPlayIndex(int ties, int digit) {
     return static_cast<word>(FIXI(static_cast<ext>(digit) / share));
 }
 
-void KeepIfBest(const word& i, bool& keptAny) {
-    if (!(candidateScore >= bestScore)) return;
-    // Before anything is kept the start value is only a floor: a play scoring
-    // exactly that value must not be counted as tied with the unkept entry 0.
-    if (!keptAny && candidateScore == bestScore) bestScore = candidateScore - 1;
-    keptAny = true;
-    KeepBestMove(i);
-}
 
 // Among the tied plays 0..chosenMove keep those that leave the fewest shots. No
 // evaluation runs here.

@@ -29,6 +29,7 @@ void OldEvaluateCandidate();
 
 // The routines shared with the program's engine, on the library's storage.
 void KeepBestMove(const word& i);
+void KeepIfBest(const word& i, bool& keptAny);
 void MirrorBoard();
 void CountHittingRolls(const word& p);
 

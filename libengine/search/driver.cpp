@@ -14,13 +14,14 @@ namespace {
 void ScoreEveryCandidate() {
     bestScore = -32000;
     chosenMove = 0;
+    bool keptAny = false;
     const int last = lastCandidate;  // read once: the bound does not change
     for (int k = 0; k <= last; ++k) {
         const word i = static_cast<word>(k);
         OldApplyCandidate(i);
         OldAnalyseCandidate();
         OldEvaluateCandidate();
-        if (candidateScore >= bestScore) KeepBestMove(i);
+        KeepIfBest(i, keptAny);
     }
 }
 
@@ -31,12 +32,13 @@ void BreakTieByFewestShots() {
     const int last = chosenMove;
     bestScore = -100;
     chosenMove = 0;
+    bool keptAny = false;
     for (int k = 0; k <= last; ++k) {
         const word i = static_cast<word>(k);
         OldApplyCandidate(i);
         OldAnalyseCandidate();
         candidateScore = -featShots;
-        if (candidateScore >= bestScore) KeepBestMove(i);
+        KeepIfBest(i, keptAny);
     }
 }
 
