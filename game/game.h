@@ -110,4 +110,21 @@ void ShowMatchScoreboard();
 // The match-log writer.
 void WriteMatchLog();
 
+// The dispatcher: handles the one action code in pendingAction (and may
+// replace it).
+void HandleGameEvent();
+// The match-log replay; mode 1 draws the replay panel again, 0 (the menu
+// command) opens the log named by fileName and starts the replay.
+void ReplayMatchLog(word& mode);
+
+// Position files and the resume file: pendingAction 390 writes fileName, any
+// other code reads it.
+void TransferPositionFile();
+// The position archive "TESSARON.ARC": recall a record (codes 371, 373, 379,
+// 381 in pendingAction), append the turn's start position, erase the record
+// read last.
+void RecallArchivePosition();
+void StoreArchivePosition();
+void EraseArchivePosition();
+
 }  // namespace corvell

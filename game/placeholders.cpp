@@ -5,5 +5,10 @@
 namespace corvell {
 
 void WriteMatchLog() {}
+void ReplayMatchLog(word&) {}
+void TransferPositionFile() {}
+void RecallArchivePosition() {}
+void StoreArchivePosition() {}
+void EraseArchivePosition() {}
 
 }  // namespace corvell

@@ -1,0 +1,278 @@
+// Whole games through action codes alone: a game against the computer, a
+// 3-point match with the Crawford rule, and a demo game run by the timer's
+// continue codes. Each ends with the scores and result counters that the final
+// position, the cube and the Jacoby rule call for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/game/dispatcher_fixture.h"
+
+namespace corvell::dispatchtest {
+namespace {
+
+// Enough events for any game: a turn takes two continue codes.
+constexpr int kMaxEvents = 3000;
+
+// The result a finished game calls for, read from the final position and the
+// message boxes of the game.
+struct Expected {
+    bool whiteWins = false;
+    int points = 0;
+};
+
+// Whether one of the message boxes shown since index `from` contains text.
+bool BoxShown(std::size_t from, const std::string& text) {
+    const auto& boxes = script().messageBoxes;
+    for (std::size_t i = from; i < boxes.size(); ++i)
+        if (boxes[i].text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// Winner and points of a game that has just ended, from the board: a side with
+// all checkers off won; otherwise the game ended by Black's resignation or by a
+// dropped double (whose doubler won) or by White's resignation (resigned = true).
+Expected ExpectedResult(std::size_t boxesFrom, bool whiteResigned) {
+    Expected e;
+    if (whiteOff == 15) {
+        e.whiteWins = true;
+    } else if (blackOff == 15) {
+        e.whiteWins = false;
+    } else if (whiteResigned) {
+        e.whiteWins = false;
+    } else if (BoxShown(boxesFrom, "Black resigns the position") || BoxShown(boxesFrom, "declines the double")) {
+        e.whiteWins = true;
+    } else {
+        e.whiteWins = false;  // the person dropped the computer's double
+    }
+    const bool dropped = BoxShown(boxesFrom, "declines the double") ||
+                         (BoxShown(boxesFrom, "Black would like to double") && whiteOff < 15 && blackOff < 15 &&
+                          !whiteResigned && !BoxShown(boxesFrom, "Black resigns the position"));
+    e.points = cubeValue;
+    const int loserOff = e.whiteWins ? blackOff : whiteOff;
+    if (!dropped && loserOff == 0 && (cubeValue > 1 || jacobyOff == 1)) {
+        e.points = 2 * cubeValue;
+        bool caught = false;
+        if (e.whiteWins) {
+            for (int p = 19; p <= 25; ++p) caught |= board[p] < 0;  // Black in White's home or on his bar
+        } else {
+            for (int p = 0; p <= 6; ++p) caught |= board[p] > 0;  // White on his bar or in Black's home
+        }
+        if (caught) e.points = 3 * cubeValue;
+    }
+    return e;
+}
+
+class WholeGameTest : public DispatcherTest {
+protected:
+    // Continue codes until the game in progress has ended (programMode back to
+    // 0 after having been 1). Before the person's (White's) roll the callback
+    // may send other codes. Answers the number of events sent.
+    template <typename BeforeWhiteRolls>
+    int PlayToTheEnd(BeforeWhiteRolls beforeWhiteRolls) {
+        int events = 0;
+        bool started = false;
+        while (events < kMaxEvents) {
+            if (programMode == 1) started = true;
+            if (started && programMode == 0) break;
+            if (programMode == 1 && sideToMove == 1 && die1 == 0) {
+                beforeWhiteRolls();
+                if (programMode == 0) break;
+            }
+            Send(ActionContinue);
+            ++events;
+        }
+        return events;
+    }
+};
+
+TEST_F(WholeGameTest, GameAgainstTheComputerEndsWithTheRightResultCounters) {
+    jacobyOff = 1;  // gammons count at any cube
+    whitePointsVsComputer = 4;
+    whiteGamesVsComputer = 2;
+    blackPointsVsComputer = 3;
+    blackGamesVsComputer = 1;
+
+    const std::size_t boxesFrom = script().messageBoxes.size();
+    Send(ActionStartGame);
+    ASSERT_EQ(programMode, -1);
+    EXPECT_EQ(WhiteOnBoard(), 15);
+    EXPECT_EQ(BlackOnBoard(), 15);
+
+    // The person doubles once, before his first own roll.
+    bool doubled = false;
+    const int events = PlayToTheEnd([&] {
+        if (!doubled && cubeOwner == 0) {
+            doubled = true;
+            Send(ActionDouble);
+        }
+    });
+    ASSERT_LT(events, kMaxEvents);
+    ASSERT_EQ(programMode, 0);
+    EXPECT_TRUE(doubled);
+    EXPECT_TRUE(BoxShown(boxesFrom, "Black accepts your double") || BoxShown(boxesFrom, "Black declines the double"));
+
+    const Expected e = ExpectedResult(boxesFrom, false);
+    if (e.whiteWins) {
+        EXPECT_EQ(whitePointsVsComputer, 4 + e.points);
+        EXPECT_EQ(whiteGamesVsComputer, 3);
+        EXPECT_EQ(blackPointsVsComputer, 3);
+        EXPECT_EQ(blackGamesVsComputer, 1);
+    } else {
+        EXPECT_EQ(whitePointsVsComputer, 4);
+        EXPECT_EQ(whiteGamesVsComputer, 2);
+        EXPECT_EQ(blackPointsVsComputer, 3 + e.points);
+        EXPECT_EQ(blackGamesVsComputer, 2);
+    }
+    EXPECT_EQ(doublingAllowed, 0);
+
+    // The results file holds the new counters.
+    std::istringstream in(ReadWholeFile("TESSARON.RES"));
+    std::vector<int> fields;
+    for (int v; in >> v;) fields.push_back(v);
+    ASSERT_EQ(fields.size(), 12u);
+    EXPECT_EQ(fields[0], whitePointsVsComputer);
+    EXPECT_EQ(fields[1], whiteGamesVsComputer);
+    EXPECT_EQ(fields[2], blackPointsVsComputer);
+    EXPECT_EQ(fields[3], blackGamesVsComputer);
+
+    // The scoring panel is open: the next click closes it and does nothing else.
+    EXPECT_EQ(panelState, 1);
+    const int whiteBefore = WhiteOnBoard();
+    ClickPoint(ActionPointerLeft, 12);
+    EXPECT_EQ(panelState, 0);
+    EXPECT_EQ(WhiteOnBoard(), whiteBefore);
+
+    // A second game starts at the next start command.
+    Send(ActionStartGame);
+    EXPECT_EQ(programMode, -1);
+    EXPECT_EQ(cubeValue, 1);
+    EXPECT_EQ(doublingAllowed, 1);
+}
+
+TEST_F(WholeGameTest, ThreePointMatchWithTheCrawfordRule) {
+    // What the match dialog's Ok leaves: length, rule, names, and a cleared board.
+    matchLength = 3;
+    crawfordState = 1;
+    whiteName = "Ann";
+    blackName = "Corvell";
+    playMode = 2;
+    Send(ActionClearBoard);
+    ASSERT_EQ(programMode, 0);
+
+    bool crawfordGamePlayed = false;
+    bool matchOver = false;
+    for (int game = 1; game <= 12 && !matchOver; ++game) {
+        const int white0 = whiteScore;
+        const int black0 = blackScore;
+        const int crawford0 = crawfordState;
+        const std::size_t boxesFrom = script().messageBoxes.size();
+
+        Send(ActionStartGame);
+        ASSERT_EQ(programMode, -1) << "game " << game;
+        EXPECT_EQ(whiteName, "Ann");
+
+        const bool crawfordGame = crawfordState == 3;
+        if (crawfordGame) {
+            crawfordGamePlayed = true;
+            EXPECT_EQ(doublingAllowed, 0);
+            EXPECT_TRUE(black0 == 2 || white0 == 2);
+        }
+
+        // The first two games White resigns at his first roll; then games are
+        // played out. In the Crawford game the person's double is refused.
+        const bool resign = game <= 2;
+        bool triedDouble = false;
+        bool resigned = false;
+        PlayToTheEnd([&] {
+            if (resign && !resigned) {
+                resigned = true;
+                script().messageBoxAnswers.push_back(IDYES);
+                Send(ActionStartGame);  // the resignation question
+            } else if (crawfordGame && !triedDouble) {
+                triedDouble = true;
+                const std::size_t panels = Shell().panels.size();
+                Send(ActionDouble);
+                ASSERT_EQ(Shell().panels.size(), panels + 1);
+                EXPECT_EQ(Shell().panels.back().text, "Crawford rule: No cube is used in this game !");
+                EXPECT_EQ(cubeValue, 1);
+            }
+        });
+        ASSERT_EQ(programMode, 0) << "game " << game;
+        if (resign) ASSERT_TRUE(resigned);
+
+        const Expected e = ExpectedResult(boxesFrom, resigned);
+        if (crawfordGame) EXPECT_EQ(e.points, 1);  // cube 1 with the Jacoby rule on
+        const int winnerBefore = e.whiteWins ? white0 : black0;
+        if (winnerBefore + e.points >= 3) {
+            // The match is won: its counter, and the same match again from 0 to 0.
+            matchOver = true;
+            EXPECT_EQ(e.whiteWins ? whiteMatchesVsComputer : blackMatchesVsComputer, 1);
+            EXPECT_EQ(e.whiteWins ? blackMatchesVsComputer : whiteMatchesVsComputer, 0);
+            EXPECT_EQ(whiteScore, 0);
+            EXPECT_EQ(blackScore, 0);
+            EXPECT_EQ(matchLength, 3);
+            EXPECT_EQ(crawfordState, 1);
+        } else {
+            EXPECT_EQ(whiteScore, white0 + (e.whiteWins ? e.points : 0)) << "game " << game;
+            EXPECT_EQ(blackScore, black0 + (e.whiteWins ? 0 : e.points)) << "game " << game;
+            if (crawford0 == 1 && (whiteScore == 2 || blackScore == 2)) {
+                EXPECT_EQ(crawfordState, 2);  // the next game is the Crawford game
+            }
+            if (crawfordGame) EXPECT_EQ(crawfordState, 99);
+        }
+        if (game == 2) {
+            EXPECT_EQ(blackScore, 2);
+            EXPECT_EQ(crawfordState, 2);
+        }
+        // Inside a match the point and game counters stay untouched.
+        EXPECT_EQ(whitePointsVsComputer + blackPointsVsComputer + whiteGamesVsComputer + blackGamesVsComputer, 0);
+        // The scoring panel of a match game: close it before the next start.
+        if (panelState != 0) ClickPoint(ActionPointerLeft, 12);
+    }
+    EXPECT_TRUE(matchOver);
+    EXPECT_TRUE(crawfordGamePlayed);
+    EXPECT_EQ(playMode, 2);
+    EXPECT_TRUE(std::filesystem::exists("TESSARON.RES"));
+}
+
+TEST_F(WholeGameTest, DemoGameRunsToItsEndOnTimerSteps) {
+    const std::size_t boxesFrom = script().messageBoxes.size();
+    Send(ActionDemo);
+    ASSERT_EQ(demoTicks, 3);
+    ASSERT_EQ(programMode, -1);
+
+    // The timer: every sixth tick a continue code, then programMode 0.
+    int steps = 0;
+    while (demoTicks > 0 && steps < kMaxEvents) {
+        demoTicks = 1;
+        Send(ActionContinue);
+        programMode = 0;
+        ++steps;
+    }
+    ASSERT_LT(steps, kMaxEvents);
+    EXPECT_GT(steps, 20);
+    EXPECT_EQ(demoTicks, 0);
+
+    // The game ran to its end (a dropped double in the demo also ends it).
+    bool cubeDrop = false;
+    for (const auto& p : Shell().panels) cubeDrop |= p.title == "CUBE ACTION" && p.text.find("declines") != std::string::npos;
+    EXPECT_TRUE(whiteOff == 15 || blackOff == 15 || cubeDrop);
+    // The demo asks nothing and counts nothing.
+    EXPECT_EQ(script().messageBoxes.size(), boxesFrom);
+    EXPECT_EQ(whitePointsVsComputer + blackPointsVsComputer + whiteGamesVsComputer + blackGamesVsComputer, 0);
+    EXPECT_FALSE(std::filesystem::exists("TESSARON.RES"));
+
+    // The demo command starts the next demo game.
+    if (!cubeDrop) {
+        Send(ActionDemo);
+        EXPECT_EQ(demoTicks, 3);
+        EXPECT_EQ(programMode, -1);
+    }
+}
+
+}  // namespace
+}  // namespace corvell::dispatchtest
