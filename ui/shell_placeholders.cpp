@@ -1,6 +1,7 @@
 // Window-shell routines not built yet: they draw nothing. A routine's placeholder
 // goes away when the routine is built.
 #include "game/shell.h"
+#include "ui/painting.h"
 
 namespace corvell {
 
@@ -10,13 +11,6 @@ void DrawArchiveBox(word) {}
 void ShowArchiveHelp() {}
 void ShowBoardHelp() {}
 void AnimatePointerFigure() {}
-void PaintMainWindow() {}
-void PresentBoard() {}
-void BuildBoardImage() {}
-void RedrawAllPoints() {}
-void DrawPoint(word) {}
-void DrawBarStack(Handle, word) {}
-void DrawChecker(Handle, word, int, int) {}
-void DrawStatusBar(Handle) {}
+void ShowStartScreen() {}
 
 }  // namespace corvell

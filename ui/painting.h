@@ -1,0 +1,33 @@
+// Painting of the main window around the board: wallpaper, tool strip, strip
+// buttons, status bar. The routines that game control calls (PaintMainWindow,
+// PresentBoard, DrawStatusBar) are declared in game/shell.h; these are the
+// parts only the window shell uses.
+#pragma once
+
+#include "engine/numbers.h"
+#include "platform/api.h"
+
+namespace corvell {
+
+// The start screen: with pendingAction 0 it resumes the last game from the
+// resume file when there is one (else the welcome panel), with 1 the About
+// screen.
+void ShowStartScreen();
+
+// The colour of a wallpaper band for the band value base (260 less 2 per band
+// from the top), each component limited to 0..255.
+ColourRef WallpaperBandColour(int wallpaper, int base);
+
+// The left edge of the four strip buttons at a vertical resolution of dpi dots
+// per inch.
+int StripButtonsLeft(int dpi);
+
+// The lower shade of the status bar: the menu colour less 24 in each component,
+// at least 0.
+ColourRef StatusBarLowerShade(ColourRef menu);
+
+// The right edges of the status bar's third and fourth fields for a client width.
+int StatusFieldThreeRight(int width);
+int StatusFieldFourRight(int width);
+
+}  // namespace corvell
