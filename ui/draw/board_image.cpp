@@ -164,8 +164,9 @@ void PaintPointNumbers(int u) {
 }
 
 // Two hinges of five knuckles each on the bar strip, highlighted on the left.
+// Below a unit of 12 the knuckles keep a width of one pixel.
 void PaintHinges(int u) {
-    const int h = std::min(ROUND(static_cast<ext>(u - 12) / 10), 4);
+    const int h = std::clamp(ROUND(static_cast<ext>(u - 12) / 10), 0, 4);
     const int s = ROUND(static_cast<ext>(u) / 3);
     const int b = 10 * u + 22 - 5 * s;
     const int mid = 35 + 7 * u;

@@ -46,6 +46,8 @@ void SetColours(int frame, int a, int b, int surface) {
 struct Drawn {
     int design = 0;      // 1 + INT(19 x RND) at the first draw
     int r = 0;           // 1 + INT(25 x RND)
+    int drawnA = 0;      // the point colours as drawn, for fully random colours
+    int drawnB = 0;
     int colours[4] = {};
 };
 
@@ -67,8 +69,8 @@ Drawn Expected(double timeOfDay, bool drawDesign) {
         for (int i = 0; i < 4; ++i) d.colours[i] = kRandom[d.r][i];
     } else {
         d.colours[0] = DrawOf(g, 235);
-        d.colours[1] = DrawOf(g, 235);
-        d.colours[2] = DrawOf(g, 235);
+        d.colours[1] = d.drawnA = DrawOf(g, 235);
+        d.colours[2] = d.drawnB = DrawOf(g, 235);
         if (d.colours[1] == d.colours[2]) d.colours[2] += 1;
         d.colours[3] = DrawOf(g, 235);
     }
@@ -151,27 +153,34 @@ TEST_F(BoardImageTest, ADrawOfEighteenOrNineteenGivesARandomDesign) {
 }
 
 TEST_F(BoardImageTest, RandomAllAtStartUpCanGiveFullyRandomColoursWithDistinctPoints) {
-    // Both point colours drawn alike: the second is moved up by one.
+    // Both point colours drawn alike: the second is moved up by one; the
+    // surface a texture.
     const auto t = FindTime(false, [](const Drawn& d) {
-        return d.r >= 16 && d.colours[2] == d.colours[1] + 1 && d.colours[3] < 0;
+        return d.r >= 16 && d.drawnA == d.drawnB && d.colours[3] < 0;
     });
     ASSERT_TRUE(t.has_value());
-    RandomGenerator g;
-    g.Seed(*t + 0.005);
-    g.Next();
-    g.Next();
-    const int a = DrawOf(g, 235);
-    const int b = DrawOf(g, 235);
     clock_.timeOfDay = *t;
     SetColours(1, 1, 1, 1);
     boardDesign = 18;
     clientWidth = 0;
     ChooseBoardDesign();
-    ExpectColours(Expected(*t, false).colours, "fully random");
-    EXPECT_NE(pointColourA, pointColourB);
+    const Drawn d = Expected(*t, false);
+    ExpectColours(d.colours, "fully random");
+    EXPECT_EQ(pointColourB, pointColourA + 1);
     EXPECT_LE(surfaceColour, -1);
     EXPECT_GE(surfaceColour, -40);
-    if (a == b) SUCCEED() << "the point colours were drawn alike";
+}
+
+TEST_F(BoardImageTest, RandomAllWithoutATextureKeepsTheDrawnSurface) {
+    const auto t = FindTime(false, [](const Drawn& d) { return d.r >= 16 && d.colours[3] > 0; });
+    ASSERT_TRUE(t.has_value());
+    clock_.timeOfDay = *t;
+    boardDesign = 18;
+    clientWidth = 0;
+    ChooseBoardDesign();
+    ExpectColours(Expected(*t, false).colours, "fully random, plain surface");
+    EXPECT_GE(surfaceColour, 1);
+    EXPECT_LE(surfaceColour, 235);
 }
 
 TEST_F(BoardImageTest, FrameTraysPointsAndHingesInTheirColoursAtUnit32) {

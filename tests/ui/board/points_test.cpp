@@ -110,31 +110,35 @@ TEST_F(PointDrawingTest, TheSixthCheckerStandsBetweenTheFirstAndTheSecond) {
 }
 
 TEST_F(PointDrawingTest, RedrawingAnEmptiedPointOrBarRestoresExactlyTheEmptyBoard) {
+    // Odd units round their halves to even.
+    for (int size : {32, 33, 45})
     for (int mirrored = 0; mirrored <= 1; ++mirrored) {
+        unit = static_cast<word>(size);
         directionFlag = static_cast<word>(mirrored);
         PaintBoard();
-        const QImage empty = BoardImage().copy(0, 0, 14 * u + 70, 11 * u + 26);
+        const QRect all(0, 0, 14 * size + 70, 11 * size + 26);
+        const QImage empty = BoardImage().copy(all);
         const Handle dc = GetDC(window);
         for (int cell : {1, 6, 7, 12, 13, 18, 19, 24}) {
-            SCOPED_TRACE(::testing::Message() << "mirrored " << mirrored << " cell " << cell);
-            board[cell] = static_cast<word>(cell % 2 == 0 ? 5 : -9);
+            SCOPED_TRACE(::testing::Message() << "unit " << size << " mirrored " << mirrored << " cell " << cell);
+            board[cell] = static_cast<word>(cell % 2 == 0 ? 15 : -9);
             DrawPointStack(dc, static_cast<word>(cell));
-            EXPECT_NE(BoardImage().copy(0, 0, 14 * u + 70, 11 * u + 26), empty);
+            EXPECT_NE(BoardImage().copy(all), empty);
             board[cell] = 0;
             DrawPointStack(dc, static_cast<word>(cell));
-            EXPECT_EQ(BoardImage().copy(0, 0, 14 * u + 70, 11 * u + 26), empty);
+            EXPECT_EQ(BoardImage().copy(all), empty);
         }
         ReleaseDC(window, dc);
         // A bar's checkers reach into the columns beside it: the bar cell
         // redraws those with it.
         for (int bar : {0, 25}) {
-            SCOPED_TRACE(::testing::Message() << "mirrored " << mirrored << " bar " << bar);
+            SCOPED_TRACE(::testing::Message() << "unit " << size << " mirrored " << mirrored << " bar " << bar);
             board[bar] = static_cast<word>(bar == 0 ? 4 : -4);
             DrawPoint(static_cast<word>(bar));
-            EXPECT_NE(BoardImage().copy(0, 0, 14 * u + 70, 11 * u + 26), empty);
+            EXPECT_NE(BoardImage().copy(all), empty);
             board[bar] = 0;
             DrawPoint(static_cast<word>(bar));
-            EXPECT_EQ(BoardImage().copy(0, 0, 14 * u + 70, 11 * u + 26), empty);
+            EXPECT_EQ(BoardImage().copy(all), empty);
         }
         // Trays: fifteen checkers off, then none.
         blackOff = 15;
@@ -142,11 +146,11 @@ TEST_F(PointDrawingTest, RedrawingAnEmptiedPointOrBarRestoresExactlyTheEmptyBoar
         blackOffShown = -1;
         whiteOffShown = -1;
         DrawPoint(3);
-        EXPECT_NE(BoardImage().copy(0, 0, 14 * u + 70, 11 * u + 26), empty);
+        EXPECT_NE(BoardImage().copy(all), empty);
         blackOff = 0;
         whiteOff = 0;
         DrawPoint(3);
-        EXPECT_EQ(BoardImage().copy(0, 0, 14 * u + 70, 11 * u + 26), empty);
+        EXPECT_EQ(BoardImage().copy(all), empty);
     }
 }
 
