@@ -111,6 +111,7 @@ TEST_F(WholeGameTest, GameAgainstTheComputerEndsWithTheRightResultCounters) {
         }
     });
     ASSERT_LT(events, kMaxEvents);
+    EXPECT_GT(events, 20);
     ASSERT_EQ(programMode, 0);
     EXPECT_TRUE(doubled);
     EXPECT_TRUE(BoxShown(boxesFrom, "Black accepts your double") || BoxShown(boxesFrom, "Black declines the double"));
@@ -151,6 +152,27 @@ TEST_F(WholeGameTest, GameAgainstTheComputerEndsWithTheRightResultCounters) {
     EXPECT_EQ(programMode, -1);
     EXPECT_EQ(cubeValue, 1);
     EXPECT_EQ(doublingAllowed, 1);
+}
+
+TEST_F(WholeGameTest, GameBetweenTwoPersonsCountsInTheHumanCounters) {
+    opponentHuman = 1;
+    const std::size_t boxesFrom = script().messageBoxes.size();
+    Send(ActionStartGame);
+    ASSERT_EQ(programMode, -1);
+    EXPECT_EQ(blackName, "Player1");
+    // Both sides are persons: every roll waits for their move, which Enter has
+    // the engine make.
+    const int events = PlayToTheEnd([] {});
+    ASSERT_LT(events, kMaxEvents);
+    EXPECT_GT(events, 20);
+    ASSERT_EQ(programMode, 0);
+
+    const Expected e = ExpectedResult(boxesFrom, false);
+    EXPECT_EQ(whitePointsVsHuman, e.whiteWins ? e.points : 0);
+    EXPECT_EQ(whiteGamesVsHuman, e.whiteWins ? 1 : 0);
+    EXPECT_EQ(blackPointsVsHuman, e.whiteWins ? 0 : e.points);
+    EXPECT_EQ(blackGamesVsHuman, e.whiteWins ? 0 : 1);
+    EXPECT_EQ(whitePointsVsComputer + blackPointsVsComputer + whiteGamesVsComputer + blackGamesVsComputer, 0);
 }
 
 TEST_F(WholeGameTest, ThreePointMatchWithTheCrawfordRule) {
