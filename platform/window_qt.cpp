@@ -23,8 +23,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -65,6 +67,9 @@ struct WindowRec {
     bool paintScheduled = false;
     bool active = false;
     bool shownOnce = false;
+    // An outer rectangle asked for while the window was hidden, when the frame
+    // was not known yet: applied again once the window shows.
+    std::optional<QRect> pendingOuter;
     Qt::WindowStates lastState = Qt::WindowNoState;
     int sentWidth = -1;
     int sentHeight = -1;
@@ -299,6 +304,11 @@ void OnShow(Handle h) {
     if (w == nullptr || w->shownOnce) return;
     w->shownOnce = true;
     if (w->top) w->lastState = w->top->windowState();
+    if (w->pendingOuter && w->top && !(w->top->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QRect r = *w->pendingOuter;
+        w->pendingOuter.reset();
+        MoveWindow(h, r.x(), r.y(), r.width(), r.height());
+    }
     InvalidateWindow(h);
 }
 
@@ -616,10 +626,25 @@ void UpdateWindow(Handle window) {
     platform::ShowWindowSurface(window);
 }
 
+namespace {
+
+// The frame around a window's client: from its platform window, which knows it
+// as soon as it exists (the widget's own record of it can lag behind a change
+// of the frame), else from the widget.
+QMargins FrameMargins(QWidget* top) {
+    if (QWindow* handle = top->windowHandle()) return handle->frameMargins();
+    const QRect frame = top->frameGeometry();
+    const QRect inner = top->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
 WindowRect GetWindowRect(Handle window) {
     WindowRec* w = Find(window);
     if (w == nullptr || !w->top) return {};
-    const QRect r = w->top->frameGeometry();
+    const QRect r = w->top->geometry().marginsAdded(FrameMargins(w->top));
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
@@ -637,13 +662,20 @@ void MoveWindow(Handle window, int x, int y, int width, int height) {
     WindowRec* w = Find(window);
     if (w == nullptr || !w->top) return;
     QWidget* top = w->top;
-    const QRect frame = top->frameGeometry();
-    const QRect inner = top->geometry();
-    const int extraW = frame.width() - inner.width();
-    const int extraH = frame.height() - inner.height();
-    top->move(x, y);
-    top->resize(std::max(1, width - extraW), std::max(1, height - extraH));
+    const auto place = [&](const QMargins& m) {
+        top->setGeometry(x + m.left(), y + m.top(), std::max(1, width - m.left() - m.right()),
+                         std::max(1, height - m.top() - m.bottom()));
+    };
+    const QMargins before = FrameMargins(top);
+    place(before);
+    // A frame switched on or off may show its new size only now.
+    const QMargins after = FrameMargins(top);
+    if (after != before) place(after);
+    const int extraW = after.left() + after.right();
+    const int extraH = after.top() + after.bottom();
+    w->pendingOuter.reset();
     if (!top->isVisible()) {
+        w->pendingOuter = QRect(x, y, width, height);
         // A hidden window gets its resize event only when shown; the window
         // procedure hears of the new client size at once.
         const int menuHeight = w->menuBar ? w->menuBar->sizeHint().height() : 0;

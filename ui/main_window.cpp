@@ -128,12 +128,12 @@ void ToggleFullScreen(Handle window) {
     }
     fullScreenOn ^= 1;
     if (fullScreenOn == 1) {
-        SetBorderless(window, true);
         const WindowRect r = GetWindowRect(window);
         savedWindowX = r.x;
         savedWindowY = r.y;
         savedWindowWidth = r.width;
         savedWindowHeight = r.height;
+        SetBorderless(window, true);
         int width = 0;
         int height = 0;
         GetDesktopSize(width, height);
