@@ -119,5 +119,16 @@ TEST_F(ProgramTest, PlaysAFewMovesAndQuits) {
     EXPECT_TRUE(FileExists(PathOf("TESSARON.SET")));
 }
 
+TEST_F(ProgramTest, FinishGamePlaysTheGameToItsEnd) {
+    Start();
+    Send(WM_TIMER, kMainTimer, 0);
+    Menu("&Start game");
+    Key(Qt::Key_Return);  // the opening roll
+    Menu("&Finish game");
+    EXPECT_TRUE(whiteOff == 15 || blackOff == 15) << whiteOff << " " << blackOff;
+    EXPECT_EQ(programMode, 0);
+    EXPECT_TRUE(IsWindow(mainWindow));
+}
+
 }  // namespace
 }  // namespace corvell::testing::mainwindow
