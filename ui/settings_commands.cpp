@@ -30,17 +30,13 @@ void ToggleOff(word& off, int id) {
     }
 }
 
-// After the cube is switched on or off: an open information panel is closed,
-// and the cube is drawn with its normal face even while doubling is not
-// allowed at the moment.
+// After the cube is switched on or off: the dispatcher refreshes the board
+// (an open information panel closes; the refresh never counts as a click), and
+// the cube is drawn with its normal face even while doubling is not allowed at
+// the moment.
 void CubeStep() {
-    // The dispatcher treats this refresh like a click at the last pointer
-    // position; it is handed on only where it closes the open panel, so that
-    // it can never make a move.
-    if (panelState == 1 && programMode > -1) {
-        pendingAction = ActionRefresh;
-        shellCalls.handleGameEvent();
-    }
+    pendingAction = ActionRefresh;
+    shellCalls.handleGameEvent();
     const word allowed = doublingAllowed;
     doublingAllowed = 1;
     DrawCube();

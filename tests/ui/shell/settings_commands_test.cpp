@@ -1,6 +1,7 @@
 // The Settings menu: the words, the check marks, the strength warning, the
 // design and speed steps, the language switch and the reset.
 #include "game/actions.h"
+#include "game/game.h"
 #include "tests/ui/shell/main_window_fixture.h"
 
 namespace corvell::testing::mainwindow {
@@ -109,22 +110,28 @@ TEST_F(SettingsCommandsTest, CubeOffAlsoSwitchesJacobyOffAndCubeOnLeavesIt) {
     Command(cmd::JacobyRule);
     EXPECT_EQ(jacobyOff, 0);
     EXPECT_TRUE(Checked(cmd::JacobyRule));
-    // No click reaches the dispatcher while no information panel is open.
-    EXPECT_TRUE(callLog().codes.empty());
+    // Each cube switch refreshes the board through the dispatcher.
+    EXPECT_EQ(callLog().codes, (std::vector<int>{ActionRefresh, ActionRefresh}));
 }
 
-TEST_F(SettingsCommandsTest, CubeSwitchClosesAnOpenInformationPanelThroughTheDispatcher) {
+TEST_F(SettingsCommandsTest, CubeSwitchClosesAnOpenInformationPanelAndMovesNoChecker) {
     Start();
+    shellCalls.handleGameEvent = &HandleGameEvent;
+    for (int i = 0; i <= 25; ++i) board[i] = 0;
+    board[12] = 2;
+    board[13] = -2;
+    whiteOff = blackOff = 13;
+    sideToMove = 0;
+    die1 = rolledDie1 = 2;
+    die2 = rolledDie2 = 5;
+    diceToPlay = 2;
+    programMode = -5;  // even where a click would go on to the board
     panelState = 1;
-    programMode = 0;
     Command(cmd::CubeUsed);
-    ASSERT_EQ(callLog().codes.size(), 1u);
-    EXPECT_EQ(callLog().codes[0], ActionRefresh);
-    // During "Finish game" or the opening roll it would count as a click.
-    callLog().codes.clear();
-    programMode = -1;
-    Command(cmd::CubeUsed);
-    EXPECT_TRUE(callLog().codes.empty());
+    EXPECT_EQ(panelState, 0);
+    EXPECT_EQ(board[12], 2);
+    EXPECT_EQ(board[13], -2);
+    EXPECT_EQ(diceToPlay, 2);
 }
 
 TEST_F(SettingsCommandsTest, OnOffItems) {
