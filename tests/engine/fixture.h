@@ -247,4 +247,17 @@ protected:
     void SetUp() override { ResetEngine(); }
 };
 
+// A clean engine for the scoring-term tests, which set single points of the
+// position before the candidate (board) and after it (workBoard).
+class TermTest : public EngineTest {
+protected:
+    // One point before and after the candidate (mover's view, opponent negative).
+    static void point(int p, int before, int after) {
+        board[p] = static_cast<word>(before);
+        workBoard[p] = static_cast<word>(after);
+    }
+    // A point the candidate leaves as it was.
+    static void both(int p, int count) { point(p, count, count); }
+};
+
 }  // namespace corvell::fx

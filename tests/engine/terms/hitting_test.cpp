@@ -1,21 +1,54 @@
 // The hitting term: the frame, the hit values, the adjustments and the bar bonus.
 // Most cases run one block on words set directly; the frame cases run ScoreHitting.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "tests/engine/terms/hit_fixture.h"
+#include "engine/terms/hitting.h"
+#include "engine/terms/terms.h"
+#include "engine/words.h"
+#include "tests/engine/fixture.h"
 
 namespace {
 
 using namespace corvell;
 using corvell::hitting::HittingLocals;
-using corvell::fixture::resetHittingWords;
 
-using HittingFrame = corvell::fixture::HitFixture;
-using HitValues = corvell::fixture::HitFixture;
-using HitAdjustments = corvell::fixture::HitFixture;
-using BarBonus = corvell::fixture::HitFixture;
+// A clean engine in a quiet open game for the hitting term: no run of the mover's
+// at the start (its words at 24), every entry and escape open, the opponent's
+// rearmost checker on his bar at the start, all fifteen of the mover's checkers on
+// the board. Tests then set the few words a rule looks at.
+void resetHittingWords() {
+    fx::ResetEngine();
+    oppBackBefore = 25;
+    myPrimeHighBefore = 24;
+    myPrimeLowBefore = 24;
+    myEscapeChanceBefore = 100;
+    oppEnterChanceBefore = 100;
+    oppEscapeChanceBefore = 100;
+    myEscapeChance = 100;
+    oppEscapeChance = 100;
+    myCheckers = 15;
+}
+
+class HittingTest : public fx::TermTest {
+protected:
+    void SetUp() override { resetHittingWords(); }
+
+    // An opponent blot on p hit by one of the mover's checkers, sent to the bar.
+    static void hitBlot(int p, int moverAfter = 1) {
+        point(p, -1, moverAfter);
+        workBoard[25] = static_cast<word>(workBoard[25] - 1);
+        featHits = static_cast<word>(featHits + 1);
+    }
+};
+
+using HittingFrame = HittingTest;
+using HitValues = HittingTest;
+using HitAdjustments = HittingTest;
+using BarBonus = HittingTest;
 
 struct Case {
     std::string name;
@@ -112,7 +145,7 @@ TEST_F(HitValues, PointsThatAreNoHitAddNothing) {
 // A hit on 20 with no own home blot. The entry chance changes, so the group
 // for an unchanged entry chance stays closed unless a case opens it.
 static void homeHitOnTwenty() {
-    corvell::fixture::resetHittingWords();
+    resetHittingWords();
     board[20] = -1;
     workBoard[20] = 1;
     workBoard[25] = -1;
@@ -180,7 +213,7 @@ TEST_F(HitValues, HomeBoardHitWithoutOwnBlots) {
 
 // A hit on 24 by a single checker that leaves own home blots.
 static void blotHitOnAcePoint() {
-    corvell::fixture::resetHittingWords();
+    resetHittingWords();
     board[24] = -1;
     workBoard[24] = 1;
     workBoard[25] = -1;
@@ -284,7 +317,7 @@ TEST_F(HitValues, HitOnTwentyThreeWithOwnHomeBlots) {
          }, 1},
     };
     for (const Case& c : cases) {
-        corvell::fixture::resetHittingWords();
+        resetHittingWords();
         board[23] = -1;
         workBoard[23] = 1;
         workBoard[25] = -1;
@@ -316,7 +349,7 @@ TEST_F(HitValues, HitPointHeldWithTwoCheckers) {
          }, 0},
     };
     for (const Case& c : cases) {
-        corvell::fixture::resetHittingWords();
+        resetHittingWords();
         board[24] = -1;
         workBoard[24] = 2;
         workBoard[25] = -1;
@@ -641,7 +674,7 @@ TEST_F(BarBonus, TrappingTwoMoreCheckers) {
 
 // A hit in the mover's home board with many shots left, on 24.
 static void manyShotsHomeHit() {
-    corvell::fixture::resetHittingWords();
+    resetHittingWords();
     board[25] = -1;
     workBoard[25] = -2;
     featHits = 1;
@@ -859,7 +892,7 @@ TEST_F(BarBonus, OpponentBackOnHisBar) {
 // Three opponent checkers on the bar, two home points gained with two of his home
 // blots hit, the run raised by three points, no own home blot.
 static void closingLevelPosition() {
-    corvell::fixture::resetHittingWords();
+    resetHittingWords();
     board[25] = -1;
     workBoard[25] = -3;
     board[19] = 2;
