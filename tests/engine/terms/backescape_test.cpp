@@ -16,10 +16,10 @@
 namespace corvell {
 namespace {
 
-class BackEscapeTest : public fx::EngineTest {
+class BackEscapeTest : public fx::TermTest {
 protected:
     void SetUp() override {
-        fx::EngineTest::SetUp();
+        fx::TermTest::SetUp();
         // Neutral values the cases below start from: no run of the mover's
         // before the move, free escape and entry, all fifteen checkers on the
         // board, turn-wide gains of 0.
@@ -34,11 +34,6 @@ protected:
         maxPointValueGain = 0;
     }
 
-    static void point(int p, int before, int after) {
-        board[p] = static_cast<word>(before);
-        workBoard[p] = static_cast<word>(after);
-    }
-    static void both(int p, int n) { point(p, n, n); }
     static int run() {
         ScoreBackEscape();
         return scoreTerm6;
@@ -102,16 +97,9 @@ protected:
         myBackOutsideBefore = 12;
     }
 
-    // Rearmost point 14, past the opponent's outfield blot on 10; a run on
-    // 20..21 and an opponent anchor on 22 (the second case of the branch).
-    static void pastOppOutfield() {
-        myBackBefore = 14;
-        both(14, 2);
-        featMyBack = 14;
-        maxMyBack = 14;
-        both(10, -1);
-        featOppBackOutfield = 10;
-        oppBackOutsideBefore = 10;
+    // A run of the mover's on 20..21, held since the start, two home points,
+    // and the opponent's rearmost point an anchor on 22.
+    static void runBelowOppAnchor() {
         both(22, -2);
         oppBackBefore = 22;
         featOppBack = 22;
@@ -122,6 +110,19 @@ protected:
         myPrimeLength = myPrimeLengthBefore = 2;
         featOppAnchors = 1;
         featMyHomePoints = featMyHomePointsBefore = 2;
+    }
+
+    // Rearmost point 14, past the opponent's outfield blot on 10; a run on
+    // 20..21 and an opponent anchor on 22 (the second case of the branch).
+    static void pastOppOutfield() {
+        myBackBefore = 14;
+        both(14, 2);
+        featMyBack = 14;
+        maxMyBack = 14;
+        both(10, -1);
+        featOppBackOutfield = 10;
+        oppBackOutsideBefore = 10;
+        runBelowOppAnchor();
         featMyCheckersOutsideHome = featMyCheckersOutsideHomeBefore = 2;
         oppOutsideBefore = 3;
         featOppTrapped = 2;
@@ -143,16 +144,7 @@ protected:
         oppPrimeLength = 2;
         featOppBackOutfield = 4;
         oppBackOutsideBefore = 4;
-        both(22, -2);
-        oppBackBefore = 22;
-        featOppBack = 22;
-        both(20, 2);
-        both(21, 2);
-        myPrimeLow = myPrimeLowBefore = 20;
-        myPrimeHigh = myPrimeHighBefore = 21;
-        myPrimeLength = myPrimeLengthBefore = 2;
-        featOppAnchors = 1;
-        featMyHomePoints = featMyHomePointsBefore = 2;
+        runBelowOppAnchor();
         featMyCheckersOutsideHome = featMyCheckersOutsideHomeBefore = 2;
         featMyPointsAbovePrime = featMyPointsAbovePrimeBefore = 1;
         oppOutsideBefore = 2;
@@ -717,15 +709,7 @@ TEST_F(BackEscapeTest, RunningBonusPastTheOutfieldCheckers) {
         maxMyBack = 16;
         both(14, -1);
         featOppBackOutfield = oppBackOutsideBefore = 14;
-        both(22, -2);
-        oppBackBefore = featOppBack = 22;
-        both(20, 2);
-        both(21, 2);
-        myPrimeLow = myPrimeLowBefore = 20;
-        myPrimeHigh = myPrimeHighBefore = 21;
-        myPrimeLength = myPrimeLengthBefore = 2;
-        featOppAnchors = 1;
-        featMyHomePoints = featMyHomePointsBefore = 2;
+        runBelowOppAnchor();
         featMyCheckersOutsideHome = featMyCheckersOutsideHomeBefore = 3;
         featOppTrapped = 2;
         oppOutsideBefore = 3;

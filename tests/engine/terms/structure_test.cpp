@@ -18,10 +18,10 @@ using structure::StructureLocals;
 // the board, no run at the start (its words at 24), the opponent's rearmost checker
 // on his bar at the start, the turn's best point value and home gain 0. Tests then
 // set the few words a rule looks at.
-class StructureTest : public EngineTest {
+class StructureTest : public TermTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        TermTest::SetUp();
         myCheckers = 15;
         myPrimeHighBefore = 24;
         myPrimeLowBefore = 24;
@@ -31,13 +31,22 @@ protected:
         maxPointValueGain = 0;
     }
 
-    // One point before and after the candidate (mover's view, opponent negative).
-    static void point(int p, int before, int after) {
-        board[p] = static_cast<word>(before);
-        workBoard[p] = static_cast<word>(after);
+    // The mid-point 12 lightened from 5 to 3 below the opponent's rearmost checker
+    // on 24, five shots, featMyBackPastPrime 12, and the words the mid-point rules
+    // add for: five checkers outside and a point above the run at the start, two
+    // blots in the mover's outfield and an outfield point gained ahead.
+    static void midPointLightened() {
+        point(12, 5, 3);
+        featOppBack = 24;
+        featShots = 5;
+        featMyBackPastPrime = 12;
+        featMyPointsAbovePrimeBefore = 1;
+        featMyCheckersOutsideHomeBefore = 5;
+        featMyBlotsInMyOuter = 2;
+        myBackOutsideBefore = 12;
+        featOutfieldPointsGainedAhead = 1;
+        scoreTerm5 = 0;
     }
-    // A point the candidate leaves as it was.
-    static void both(int p, int count) { point(p, count, count); }
     // Points 19..24 after the candidate, from 19 up.
     static void homeAfter(std::initializer_list<int> counts) {
         int p = 19;
@@ -253,16 +262,7 @@ TEST_F(StructureTest, CoverRollFallback) {
 // ---------------------------------------------------------------------------
 
 TEST_F(StructureTest, MidPointStaysMade) {
-    point(12, 5, 3);
-    featOppBack = 24;
-    featShots = 5;
-    featMyBackPastPrime = 12;
-    featMyPointsAbovePrimeBefore = 1;
-    featMyCheckersOutsideHomeBefore = 5;
-    featMyBlotsInMyOuter = 2;
-    myBackOutsideBefore = 12;
-    featOutfieldPointsGainedAhead = 1;
-    scoreTerm5 = 0;
+    midPointLightened();
     L.pointValueDiscount = 7;
 
     structure::applyMidPointRules(L);
@@ -272,17 +272,9 @@ TEST_F(StructureTest, MidPointStaysMade) {
 }
 
 TEST_F(StructureTest, MidPointRulesSkippedPastTheOpponentsOutfield) {
-    point(12, 5, 3);
-    featOppBack = 24;
-    featShots = 5;
+    midPointLightened();
     featMyBackPastPrime = 7;
     oppBackOutsideBefore = 12;
-    featMyPointsAbovePrimeBefore = 1;
-    featMyCheckersOutsideHomeBefore = 5;
-    featMyBlotsInMyOuter = 2;
-    myBackOutsideBefore = 12;
-    featOutfieldPointsGainedAhead = 1;
-    scoreTerm5 = 0;
 
     structure::applyMidPointRules(L);
     EXPECT_EQ(scoreTerm5, 14);
