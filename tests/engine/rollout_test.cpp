@@ -252,17 +252,7 @@ TEST_F(RolloutTest, RestoringTheTurnStartCountsTheCheckersOff) {
 }
 
 TEST_F(RolloutTest, UndoAfterAComputerMoveRestoresTheTurnStart) {
-    fx::Cells middle{};
-    middle[1] = 2;
-    middle[12] = 4;
-    middle[14] = 1;
-    middle[17] = 3;
-    middle[19] = 5;
-    middle[24] = -2;
-    middle[13] = -4;
-    middle[9] = -1;
-    middle[8] = -3;
-    middle[6] = -5;
+    const fx::Cells& middle = fx::kMiddleGame;
     SetTurn(middle, 1, 2, 4);  // Black, the computer, rolled 2-4
     programMode = 1;
     EngineMove();

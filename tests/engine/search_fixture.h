@@ -28,6 +28,12 @@ namespace corvell::fx {
 
 using Cells = std::array<int, 26>;
 
+// A middle-game position in White's orientation, fifteen checkers a side: White
+// 2 on 1, 4 on 12, 1 on 14, 3 on 17, 5 on 19; Black 2 on 24, 4 on 13, 1 on 9,
+// 3 on 8, 5 on 6.
+inline constexpr Cells kMiddleGame = {0,  2, 0, 0, 0, 0, -5, 0, -3, -1, 0, 0, 4,
+                                      -4, 1, 0, 0, 3, 0, 5, 0,  0, 0,  0,  -2, 0};
+
 inline Cells BoardCells() {
     Cells c{};
     for (int p = 0; p <= 25; ++p) c[p] = board[p];

@@ -209,17 +209,7 @@ TEST_F(EngineMoveTest, SkillHundredRunsTheProgramsSearch) {
 }
 
 TEST_F(EngineMoveTest, SkillEightyAndSixtyAskTheLibraryAndTurnTheBoardBack) {
-    fx::Cells middle{};
-    middle[1] = 2;
-    middle[12] = 4;
-    middle[14] = 1;
-    middle[17] = 3;
-    middle[19] = 5;
-    middle[24] = -2;
-    middle[13] = -4;
-    middle[9] = -1;
-    middle[8] = -3;
-    middle[6] = -5;
+    const fx::Cells& middle = fx::kMiddleGame;
     for (int skill : {1, 2}) {
         for (int side : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "skill " << skill << ", side " << side);
