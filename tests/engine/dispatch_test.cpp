@@ -115,6 +115,45 @@ TEST_F(DispatchTest, BreakingContactWithoutAHitIsPlayedAsARace) {
     EXPECT_EQ(planFlag, 0);
 }
 
+// The same position with the late-contact words changed after the candidate
+// analysis: without a candidate that leads the race, or with ten checkers or
+// fewer left on the board, the opponent's checkers back no longer veto late
+// contact; with eleven they do, and the middle game plays the turn as a race.
+TEST_F(DispatchTest, TheOpponentBackVetoesLateContactOnlyWhileTheMoverCanLeadWithManyCheckersLeft) {
+    PrepareTurn({{10, 1}, {22, 5}, {23, 5}, {24, 4}, {12, -2}, {6, -7}, {5, -6}}, 5, 6);
+    ASSERT_GT(oppBackBefore, 6);
+    const int lead = maxEffectiveRaceLead;
+    ASSERT_GT(lead, 0);
+    struct Case {
+        const char* what;
+        int raceLead, mine, theirs;  // -1: as the analysis left it
+        bool lateContact;
+    };
+    const Case cases[] = {
+        {"as the position stands", -1, -1, -1, false},
+        {"no candidate leads the race", 0, -1, -1, true},
+        {"ten checkers left", -1, 5, 5, true},
+        {"eleven checkers left", -1, 6, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ApplyCandidate(0);
+        AnalyseCandidate();
+        maxEffectiveRaceLead = static_cast<word>(c.raceLead < 0 ? lead : c.raceLead);
+        if (c.mine >= 0) myCheckers = static_cast<word>(c.mine);
+        if (c.theirs >= 0) oppCheckers = static_cast<word>(c.theirs);
+        evalPath = EvalPathCode::None;
+        EvaluateCandidate();
+        if (c.lateContact) {
+            EXPECT_NE(evalPath, EvalPathCode::Race);
+            EXPECT_EQ(scoreTerm3, 36 - featShots);  // the contact terms ran
+            if (evalPath != EvalPathCode::None) EXPECT_EQ(evalPath, EvalPathCode::LateContact);
+        } else {
+            EXPECT_EQ(evalPath, EvalPathCode::Race);
+        }
+    }
+}
+
 // The same with a hit possible: the plan flag is not looked at, also when it is
 // 0, and the candidate keeps the middle-game score.
 TEST_F(DispatchTest, WithAPossibleHitThePlanFlagDoesNotSendTheCandidateToTheRace) {
