@@ -131,7 +131,7 @@ TEST_F(WholeGameTest, GameAgainstTheComputerEndsWithTheRightResultCounters) {
     EXPECT_EQ(doublingAllowed, 0);
 
     // The results file holds the new counters.
-    std::istringstream in(ReadWholeFile("TESSARON.RES"));
+    std::istringstream in(FileContent("TESSARON.RES"));
     std::vector<int> fields;
     for (int v; in >> v;) fields.push_back(v);
     ASSERT_EQ(fields.size(), 12u);

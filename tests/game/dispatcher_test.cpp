@@ -85,7 +85,7 @@ protected:
     }
     // White: two on 1, the rest home; Black far away on 10; White to play 2-5.
     static void StartTurn() {
-        ResetWords();
+        ClearGameWords();
         SetWhiteTurn({{1, 2}, {19, 13}, {10, -15}}, 2, 5);
     }
     // White's right-hand die on the dice strip (window pixels).
@@ -315,7 +315,7 @@ TEST_F(DispatcherTest, StartWithASeedMarkedForReuseTakesIt) {
     const int first2 = rolledDie2;
     EXPECT_EQ(Shell().Count("DrawStatusBar"), 1);
 
-    ResetWords();
+    ClearGameWords();
     diceSeed = -1234;
     Send(ActionStartGame);
     EXPECT_EQ(rolledDie1, first1);
@@ -616,7 +616,7 @@ TEST_F(DispatcherTest, QuitDuringAGameKeepsTheResumeNameAndWritesTheSettings) {
     EXPECT_EQ(Send(ActionQuit), ActionQuit);
     EXPECT_EQ(fileName, "TESSARON.LPS");
     EXPECT_EQ(logCursor, 1);
-    const std::string set = ReadWholeFile("TESSARON.SET");
+    const std::string set = FileContent("TESSARON.SET");
     ASSERT_FALSE(set.empty());
     EXPECT_EQ(set.substr(0, 6), " 1  4 ");  // sound off, speed Slow
 }
@@ -643,7 +643,7 @@ TEST_F(DispatcherTest, QuitDuringTheDemoWritesTheSettingsButLeavesTheResumeFile)
     EXPECT_EQ(demoTicks, 0);
     EXPECT_EQ(script().beeps, 1);
     EXPECT_TRUE(std::filesystem::exists("TESSARON.LPS"));
-    EXPECT_EQ(ReadWholeFile("TESSARON.LPS"), "old");
+    EXPECT_EQ(FileContent("TESSARON.LPS"), "old");
     EXPECT_TRUE(std::filesystem::exists("TESSARON.SET"));
     EXPECT_EQ(logCursor, 1);
 }
