@@ -107,12 +107,18 @@ TEST_F(HittingFrame, NegativeRaceLeadAtTheFloorSaturates) {
 // Hit values
 // ---------------------------------------------------------------------------
 
-TEST_F(HitValues, OutfieldHitsAddUpAndTheHighestIsKept) {
-    hitBlot(5);
-    hitBlot(9);
+// Runs the hit loop on a term of 0; the term is left in scoreTerm2.
+static HittingLocals runHitPoints() {
     HittingLocals L;
     scoreTerm2 = 0;
     hitting::scoreHitPoints(L);
+    return L;
+}
+
+TEST_F(HitValues, OutfieldHitsAddUpAndTheHighestIsKept) {
+    hitBlot(5);
+    hitBlot(9);
+    const HittingLocals L = runHitPoints();
     EXPECT_EQ(scoreTerm2, 195 + 191);
     EXPECT_EQ(L.lastHitPoint, 9);
     // The value word is set at every point of the loop, hit or not.
@@ -123,9 +129,7 @@ TEST_F(HitValues, OnlyPointsFromTheRearmostCheckerUpAreLooked) {
     hitBlot(5);
     hitBlot(9);
     myBackBefore = 6;
-    HittingLocals L;
-    scoreTerm2 = 0;
-    hitting::scoreHitPoints(L);
+    const HittingLocals L = runHitPoints();
     EXPECT_EQ(scoreTerm2, 191);
     EXPECT_EQ(L.lastHitPoint, 9);
 }
@@ -135,9 +139,7 @@ TEST_F(HitValues, PointsThatAreNoHitAddNothing) {
     point(11, -2, 1);   // not a blot before
     point(12, -1, -2);  // covered instead
     point(14, 0, 1);
-    HittingLocals L;
-    scoreTerm2 = 0;
-    hitting::scoreHitPoints(L);
+    const HittingLocals L = runHitPoints();
     EXPECT_EQ(scoreTerm2, 0);
     EXPECT_EQ(L.lastHitPoint, 0);
 }
@@ -203,9 +205,7 @@ TEST_F(HitValues, HomeBoardHitWithoutOwnBlots) {
     for (const Case& c : cases) {
         homeHitOnTwenty();
         c.setup();
-        HittingLocals L;
-        scoreTerm2 = 0;
-        hitting::scoreHitPoints(L);
+        const HittingLocals L = runHitPoints();
         EXPECT_EQ(scoreTerm2, c.expected) << c.name;
         EXPECT_EQ(L.lastHitPoint, 20) << c.name;
     }
@@ -283,9 +283,7 @@ TEST_F(HitValues, HitOnTheAcePointWithOwnHomeBlots) {
     for (const Case& c : cases) {
         blotHitOnAcePoint();
         c.setup();
-        HittingLocals L;
-        scoreTerm2 = 0;
-        hitting::scoreHitPoints(L);
+        runHitPoints();
         EXPECT_EQ(scoreTerm2, c.expected) << c.name;
     }
 }
@@ -325,9 +323,7 @@ TEST_F(HitValues, HitOnTwentyThreeWithOwnHomeBlots) {
         myHomeBlots = 1;
         oppEnterChance = 75;
         c.setup();
-        HittingLocals L;
-        scoreTerm2 = 0;
-        hitting::scoreHitPoints(L);
+        runHitPoints();
         EXPECT_EQ(scoreTerm2, c.expected) << c.name;
     }
 }
@@ -359,9 +355,7 @@ TEST_F(HitValues, HitPointHeldWithTwoCheckers) {
         oppEnterChance = 89;
         featOppTrapped = 2;
         c.setup();
-        HittingLocals L;
-        scoreTerm2 = 0;
-        hitting::scoreHitPoints(L);
+        runHitPoints();
         EXPECT_EQ(scoreTerm2, c.expected) << c.name;
     }
 }
@@ -379,9 +373,7 @@ TEST_F(HitValues, TwentyThreeHeldWithSmallFirstDie) {
         featMyHomePoints = 1;
         die1 = static_cast<word>(d1);
         die2 = 6;
-        HittingLocals L;
-        scoreTerm2 = 0;
-        hitting::scoreHitPoints(L);
+        runHitPoints();
         EXPECT_EQ(scoreTerm2, d1 < 3 ? 177 - 100 : 177) << "die1 " << d1;
     }
 }
