@@ -352,9 +352,7 @@ TEST_F(ClickMoveTest, ContinueWithDiceLetsTheEngineMakeThePersonsWholeMove) {
     Send(ActionContinue);
     EXPECT_EQ(diceToPlay, 0);
     EXPECT_EQ(die1, 0);  // the turn ended
-    int moved = 0;
-    for (int i = 0; i <= 25; ++i) moved += board[i] > 0 ? board[i] : 0;
-    EXPECT_EQ(moved, 15);
+    EXPECT_EQ(WhiteOnBoard(), 15);
     // The engine played from the turn's start: 7 pips in all.
     int pips = 0;
     for (int i = 0; i <= 25; ++i) pips += board[i] > 0 ? board[i] * (25 - i) : 0;

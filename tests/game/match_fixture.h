@@ -11,6 +11,8 @@
 namespace corvell::testing {
 
 using gametest::FileContent;
+using gametest::kStandardStart;
+using gametest::SetStandardStart;
 using gametest::WriteFileContent;
 
 // Game words as at the start of a game against the computer, White to roll.

@@ -18,7 +18,8 @@ namespace {
 
 using NewGameTest = testing::GameControlTest;
 
-constexpr int kStart[26] = {0, 2, 0, 0, 0, 0, -5, 0, -3, 0, 0, 0, 5, -5, 0, 0, 0, 3, 0, 5, 0, 0, 0, 0, -2, 0};
+using testing::kStandardStart;
+using testing::SetStandardStart;
 
 struct ResignCase {
     const char* name;
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(NewGame, Resignation, ::testing::ValuesIn(kResignCases)
 
 TEST_F(NewGameTest, SayingNoChangesNothing) {
     script().messageBoxAnswers.push_back(IDNO);
-    for (int p = 0; p <= 25; ++p) board[p] = static_cast<word>(kStart[p]);
+    SetStandardStart();
     pendingAction = ActionStartGame;
     NewGame();
     EXPECT_EQ(Boxes().size(), 1u);
@@ -120,8 +121,8 @@ TEST_F(NewGameTest, StartDealsTheCheckersAndRollsTheOpening) {
     pendingAction = ActionStartGame;
     NewGame();
     for (int p = 0; p <= 25; ++p) {
-        EXPECT_EQ(board[p], kStart[p]) << p;
-        EXPECT_EQ(workBoard[p], kStart[p]) << p;
+        EXPECT_EQ(board[p], kStandardStart[p]) << p;
+        EXPECT_EQ(workBoard[p], kStandardStart[p]) << p;
     }
     EXPECT_EQ(whiteOff, 0);
     EXPECT_EQ(blackOff, 0);
@@ -150,7 +151,7 @@ TEST_F(NewGameTest, SilentDealWithSoundOff) {
 }
 
 TEST_F(NewGameTest, ClearLeavesAnEmptyBoard) {
-    for (int p = 0; p <= 25; ++p) board[p] = static_cast<word>(kStart[p]);
+    SetStandardStart();
     cubeValue = 8;
     cubeOwner = -1;
     doublingAllowed = 0;
