@@ -69,32 +69,21 @@ inline void ClearGameWords() {
     workBoard.clear(0, 30);
     for (auto* list : {&moveStep1, &moveStep2, &moveStep3, &moveStep4}) list->clear(0, 800);
     workArray.clear(0, 900);
-    chosenMove = 0;
-    lastCandidate = 0;
-    loopIndex = 0;
-    clickPoint = 0;
-    diceSwapFlag = 0;
-    oppPrimeLength = 0;
-    oppPrimeLow = 1;
 
-    // The turn, the cube and the kind of game.
-    for (word* w : {&sideToMove, &die1, &die2, &rolledDie1, &rolledDie2, &diceToPlay, &turnMoves, &cubeOwner,
-                    &cubeOff, &jacobyOff, &cubeDecision, &pendingAction, &programMode, &playMode, &opponentHuman,
-                    &skillLevel, &demoTicks, &logCursor, &rolloutTrialsDone, &rolloutFromDialog})
+    // The turn, the cube, the kind of game and the match: all 0 but these.
+    for (word* w : {&sideToMove, &die1, &die2, &rolledDie1, &rolledDie2, &diceToPlay, &turnMoves, &chosenMove,
+                    &lastCandidate, &loopIndex, &diceSwapFlag, &oppPrimeLength, &cubeOwner, &cubeOff, &jacobyOff,
+                    &cubeDecision, &pendingAction, &programMode, &playMode, &opponentHuman, &skillLevel,
+                    &demoTicks, &logCursor, &rolloutTrialsDone, &rolloutFromDialog, &matchLength,
+                    &lastMatchLength, &whiteScore, &blackScore, &crawfordState})
         *w = 0;
-    whiteOff = blackOff = 15;
-    whiteOffShown = blackOffShown = 15;
+    clickPoint = 0;
+    oppPrimeLow = 1;
+    whiteOff = blackOff = whiteOffShown = blackOffShown = 15;
+    myCheckers = oppCheckers = 15;
     cubeValue = 1;
     doublingAllowed = 1;
     diceSeed = 4711;
-    myCheckers = 15;
-    oppCheckers = 15;
-
-    // No match; the names a game against the computer shows.
-    matchLength = 0;
-    lastMatchLength = 0;
-    whiteScore = blackScore = 0;
-    crawfordState = 0;
     whiteName = "Player2";
     blackName = "Corvell";
 
@@ -105,19 +94,20 @@ inline void ClearGameWords() {
                     &whiteMatchesVsComputer, &blackMatchesVsComputer, &whiteMatchesVsHuman, &blackMatchesVsHuman})
         *c = 0;
 
-    // The shell: settings, board design, geometry, panels and animation.
+    // The shell: settings, board design, geometry, panels and animation, all 0
+    // but these.
     for (word* w : {&language, &pieceSpeed, &style3dOff, &directionFlag, &diceBoxShown, &boardDesign, &frameColour,
                     &pointColourA, &pointColourB, &surfaceColour, &mouseX, &mouseY, &panelState, &figureState,
                     &spanX0, &spanY0, &spanX1, &spanY1, &animating})
         *w = 0;
+    inputLockUntil = 0;
+    fileName.clear();
     soundOff = 1;
     unit = 32;
     boardLeft = 10;
     boardTop = 40;
-    clientHeight = 600;
     clientWidth = 800;
-    inputLockUntil = 0;
-    fileName.clear();
+    clientHeight = 600;
 }
 
 // The directory a test runs in: a fresh temporary one, made current for the
