@@ -254,12 +254,11 @@ protected:
         if (w == nullptr) return;
         QImage& old = w->surface->image;
         if (old.size() != size()) {
+            // A resized client area starts erased to the window's background, as
+            // the system erases an invalidated dialog before it is painted: content
+            // of the old size must not survive where the repaint draws nothing.
             QImage image(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
             image.fill(FaceColour());
-            {
-                QPainter p(&image);
-                p.drawImage(0, 0, old);
-            }
             old = image;
         }
         HandleStateChange(handle_);

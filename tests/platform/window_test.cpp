@@ -210,6 +210,24 @@ TEST_F(WindowTest, DrawingOnTheWindowIsShownOnRelease) {
     ReleaseDC(window, again);
 }
 
+TEST_F(WindowTest, AResizedClientAreaStartsErased) {
+    ShowAndSettle();
+    const Handle dc = GetDC(window);
+    const Handle brush = CreateSolidBrush(MakeRgb(10, 200, 30));
+    SelectObject(dc, brush);
+    Rectangle(dc, 5, 5, 60, 30);
+    ReleaseDC(window, dc);
+    DeleteObject(brush);
+    // Content drawn at the old size must not survive where the repaint draws
+    // nothing (the window procedure of this fixture paints nothing).
+    MoveWindow(window, 10, 10, 520, 420);
+    ProcessPendingMessages();
+    const Handle after = GetDC(window);
+    EXPECT_NE(GetPixel(after, 20, 20), MakeRgb(10, 200, 30));
+    EXPECT_EQ(GetPixel(after, 20, 20), GetPixel(after, 300, 300));
+    ReleaseDC(window, after);
+}
+
 TEST_F(WindowTest, MouseMessagesCarryClientCoordinatesAndTheirTime) {
     ShowAndSettle();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 40), QPointF(30, 40), Qt::RightButton,
