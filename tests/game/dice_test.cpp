@@ -365,12 +365,6 @@ TEST_F(DiceTest, EditorDigitsSetTheDiceForTheSideShown) {
     EXPECT_EQ(calls("DrawDiceBox"), 1);
 }
 
-}  // namespace
-}  // namespace corvell::turntest
-
-namespace corvell::turntest {
-namespace {
-
 TEST_F(DiceTest, APersonWithoutALegalMoveHasTheTurnEndedAtOnce) {
     // White on the bar against a closed board.
     SetBoard({{0, 1}, {19, 14}, {1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -5}});
