@@ -147,7 +147,9 @@ TEST_F(DispatchTest, TheOpponentBackVetoesLateContactOnlyWhileTheMoverCanLeadWit
         if (c.lateContact) {
             EXPECT_NE(evalPath, EvalPathCode::Race);
             EXPECT_EQ(scoreTerm3, 36 - featShots);  // the contact terms ran
-            if (evalPath != EvalPathCode::None) EXPECT_EQ(evalPath, EvalPathCode::LateContact);
+            if (evalPath != EvalPathCode::None) {
+                EXPECT_EQ(evalPath, EvalPathCode::LateContact);
+            }
         } else {
             EXPECT_EQ(evalPath, EvalPathCode::Race);
         }

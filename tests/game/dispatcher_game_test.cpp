@@ -224,10 +224,14 @@ TEST_F(WholeGameTest, ThreePointMatchWithTheCrawfordRule) {
             }
         });
         ASSERT_EQ(programMode, 0) << "game " << game;
-        if (resign) ASSERT_TRUE(resigned);
+        if (resign) {
+            ASSERT_TRUE(resigned);
+        }
 
         const Expected e = ExpectedResult(boxesFrom, resigned);
-        if (crawfordGame) EXPECT_EQ(e.points, 1);  // cube 1 with the Jacoby rule on
+        if (crawfordGame) {
+            EXPECT_EQ(e.points, 1);  // cube 1 with the Jacoby rule on
+        }
         const int winnerBefore = e.whiteWins ? white0 : black0;
         if (winnerBefore + e.points >= 3) {
             // The match is won: its counter, and the same match again from 0 to 0.
@@ -244,7 +248,9 @@ TEST_F(WholeGameTest, ThreePointMatchWithTheCrawfordRule) {
             if (crawford0 == 1 && (whiteScore == 2 || blackScore == 2)) {
                 EXPECT_EQ(crawfordState, 2);  // the next game is the Crawford game
             }
-            if (crawfordGame) EXPECT_EQ(crawfordState, 99);
+            if (crawfordGame) {
+                EXPECT_EQ(crawfordState, 99);
+            }
         }
         if (game == 2) {
             EXPECT_EQ(blackScore, 2);
