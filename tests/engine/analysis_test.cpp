@@ -302,5 +302,94 @@ TEST_F(AnalysisTest, HomePointGainAndBreak) {
     EXPECT_EQ(featHomeBreak, 0);
 }
 
+// Point value with the opponent out of the home board: the first point above the
+// kept home points weighs 34; when the candidate has fewer home points than the
+// start position every home point weighs 32.
+TEST_F(AnalysisTest, PointValueAfterContactInTheHomeBoard) {
+    const fx::Points before = {{13, 2}, {19, 2}, {20, 2}, {21, 3}, {22, 3}, {23, 3}, {12, -5}, {5, -10}};
+    fx::AnalyseStart(before);
+    ASSERT_EQ(myPrimeHighBefore, 23);
+    ASSERT_EQ(featMyHomePointsBefore, 5);
+
+    // 23 given up for 24: h = 23, so -34 for 23 and +1 for 24.
+    AnalyseMove(before, {{13, 2}, {19, 2}, {20, 2}, {21, 3}, {22, 3}, {23, 1}, {24, 2}, {12, -5}, {5, -10}});
+    EXPECT_EQ(myPrimeHigh, 22);
+    EXPECT_EQ(featHomePointsGained, 0);
+    EXPECT_EQ(featPointValueGain, -33);
+
+    // 23 given up, 24 not made: one home point less than at the start.
+    AnalyseMove(before, {{13, 2}, {19, 2}, {20, 2}, {21, 3}, {22, 4}, {23, 1}, {24, 1}, {12, -5}, {5, -10}});
+    EXPECT_EQ(featMyHomePoints, 4);
+    EXPECT_EQ(featPointValueGain, -32);
+}
+
+// Point value after a hit that makes a home point: the limit point is the
+// opponent's rearmost point of the start position, and the new point on the home
+// marker weighs 59 - oppBackBefore.
+TEST_F(AnalysisTest, PointValueOfAHomePointMadeOnHisBlot) {
+    const fx::Points before = {{13, 9}, {16, 2}, {19, 2}, {20, 2}, {21, -1}, {24, -2}, {6, -12}};
+    fx::AnalyseStart(before);
+    ASSERT_EQ(oppBackBefore, 24);
+    maxHomePointsGained = 1;
+    minShots = 0;
+    AnalyseMove(before, {{13, 9}, {19, 2}, {20, 2}, {21, 2}, {25, -1}, {24, -2}, {6, -12}});
+    EXPECT_EQ(featOppBack, 25);
+    EXPECT_EQ(featHits, 1);
+    EXPECT_EQ(featHomePointsGained, 1);
+    EXPECT_EQ(featOutfieldPointsGained, -1);  // 16 broken below the open 22
+    EXPECT_EQ(featPointValueGain, 35);
+}
+
+// Point value with the opponent's anchor in the home board: outfield points
+// below t - 6 weigh 2^(23 - h); a point made below the run ahead of his next
+// checker adds its distance to that checker.
+TEST_F(AnalysisTest, PointValueOfPointsAheadOfHisCheckers) {
+    const fx::Points before = {{5, 9}, {7, 1}, {9, 1}, {12, 2}, {13, 2}, {16, -1}, {20, -2}, {6, -12}};
+    fx::AnalyseStart(before);
+    ASSERT_EQ(oppBackBefore, 20);
+    ASSERT_EQ(myPrimeHighBefore, 13);
+    AnalyseMove(before, {{5, 7}, {10, 2}, {12, 2}, {13, 2}, {14, 2}, {16, -1}, {20, -2}, {6, -12}});
+    EXPECT_EQ(myPrimeHigh, 14);
+    EXPECT_EQ(myPrimeLow, 12);
+    EXPECT_EQ(featOutfieldPointsGainedAhead, 1);
+    // 12 and 13 kept (16 each, cancelling), 14 new (51 - 14), 10 new ahead of
+    // his blot on 16 (16 - 10).
+    EXPECT_EQ(featPointValueGain, 37 + 6);
+}
+
+// Builders for a blitz with two of his checkers on the bar: 2 for points within
+// six below the run's top, 1 further back, 0 further back when the outfield
+// count says so.
+TEST_F(AnalysisTest, BlitzBuilders) {
+    fx::AnalyseStart({{9, 2}, {13, 2}, {16, 3}, {17, 2}, {19, 2}, {20, 2}, {22, 2}, {25, -2}, {6, -13}});
+    ASSERT_EQ(myPrimeHigh, 20);
+    AnalyseCandidate();
+    EXPECT_EQ(featBlitzBuilders, 1 + 2 + 2);
+
+    // A blot on 14 makes the outfield count 1: the points from 13 to 14 count 0.
+    fx::AnalyseStart({{9, 1}, {13, 2}, {14, 1}, {16, 3}, {17, 2}, {19, 2}, {20, 2}, {22, 2}, {25, -2}, {6, -13}});
+    AnalyseCandidate();
+    EXPECT_EQ(featBlitzBuilders, 2 + 2);
+
+    // One checker on the bar: no count.
+    fx::AnalyseStart({{9, 2}, {13, 2}, {16, 3}, {17, 2}, {19, 2}, {20, 2}, {22, 2}, {25, -1}, {6, -14}});
+    AnalyseCandidate();
+    EXPECT_EQ(featBlitzBuilders, 0);
+}
+
+// Spare checkers on the home points, walked from 24 down; a run reaching below
+// 20 swaps its top for point 18 and ends the walk there.
+TEST_F(AnalysisTest, HomeSpareChange) {
+    AnalyseMove({{18, 2}, {19, 3}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}, {3, -15}},
+                {{18, 2}, {19, 1}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 4}, {3, -15}});
+    EXPECT_EQ(featHomeSpareChange, 2 - 1);
+
+    AnalyseMove({{18, 4}, {19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 1}, {3, -15}},
+                {{18, 3}, {19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 3}, {24, 1}, {3, -15}});
+    EXPECT_EQ(myPrimeHigh, 23);
+    EXPECT_EQ(myPrimeLow, 18);
+    EXPECT_EQ(featHomeSpareChange, -1);
+}
+
 }  // namespace
 }  // namespace corvell

@@ -159,5 +159,26 @@ TEST_F(EngineTest, FollowUpIsThirtySixBehindHisRearmostChecker) {
     EXPECT_EQ(featFollowUpRolls, 36);
 }
 
+TEST_F(EngineTest, FollowUpSixesFromEighteenAgainstHisAcePointAnchor) {
+    // Rearmost checkers on 18, his anchor on 24: every 6 is blocked and nothing
+    // may bear off yet, so the look-ahead leaves the rolls with a 6 unmarked.
+    // 6-6 still counts, and 6-1 counts from the stack on 22 onto the made 23;
+    // 6-2 finds no stack of three with a made point two higher.
+    fx::AnalyseStart({{18, 2}, {20, 2}, {21, 2}, {22, 5}, {23, 4}, {24, -2}, {5, -13}});
+    ASSERT_EQ(oppBackBefore, 24);
+    lastCandidate = 5;
+    CountFollowUpRolls();
+    EXPECT_TRUE(Marked(6, 6));
+    EXPECT_TRUE(Marked(6, 1));
+    EXPECT_TRUE(Marked(1, 6));
+    EXPECT_FALSE(Marked(6, 2));
+
+    // Only against a rearmost opponent checker on 24 at the start of the turn.
+    oppBackBefore = 23;
+    CountFollowUpRolls();
+    EXPECT_FALSE(Marked(6, 6));
+    EXPECT_FALSE(Marked(6, 1));
+}
+
 }  // namespace
 }  // namespace corvell
