@@ -2,6 +2,7 @@
 // ordering, drawing and animating the dice, passing the turn to the next side,
 // the position editor's dice box and the dice typed in during play.
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/clock.h"
@@ -284,7 +285,11 @@ void RollDice() {
         currentColour = static_cast<double>(GetPixel(dc, 1, 4));
         DrawShape(dc, 116, clientHeight - 14, 193, clientHeight - 3, 9999, 9999, 3);
         DrawBoardText(dc, 118, clientHeight - 15, 0, 18, 0, "Seed:" + NumText15(diceSeed));
-        if (diceSeed < 0) diceSeed = -diceSeed;
+        // The lowest seed has no positive counterpart: it becomes the highest.
+        if (diceSeed < 0) {
+            diceSeed = diceSeed == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
+                                                                            : -diceSeed;
+        }
         if (libraryDice) {
             DrawShape(dc, 116, clientHeight - 14, 193, clientHeight - 3, 4, 4, 3);
             DrawBoardText(dc, 118, clientHeight - 15, 15, 18, 0, "Using RND.DLL");

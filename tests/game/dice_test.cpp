@@ -3,6 +3,8 @@
 // dice typed in by hand and the position editor's dice box.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -244,6 +246,15 @@ TEST_F(DiceTest, LibraryOutOfRangeShowsTheErrorWithAPositiveSeedAndTheGeneratorR
     EXPECT_GE(die1, 1);
     EXPECT_LE(die2, 6);
     EXPECT_EQ(diceSeed, 5);  // shown, then made positive
+}
+
+TEST_F(DiceTest, TheLowestSeedIsMadePositiveWithoutOverflow) {
+    diceSeed = std::numeric_limits<std::int32_t>::min();
+    RollForBlack();
+    EXPECT_EQ(diceSeed, std::numeric_limits<std::int32_t>::max());
+    // The status bar shows the seed as it was.
+    ASSERT_FALSE(Shell().texts.empty());
+    EXPECT_EQ(Shell().texts[0].text, "Seed:-2147483648");
 }
 
 TEST_F(DiceTest, LibraryThatNeverGivesAFirstDieIsAskedABoundedNumberOfTimes) {
