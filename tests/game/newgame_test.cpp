@@ -177,6 +177,44 @@ TEST_F(NewGameTest, ClearLeavesAnEmptyBoard) {
     EXPECT_EQ(programMode, 9);
 }
 
+// Dice set in the dice box make the opening roll: no opening roll is shown, the
+// higher die decides who begins, and the beginner plays exactly those dice.
+TEST_F(NewGameTest, OpeningDiceFromTheDiceBox) {
+    struct Case {
+        int sideBefore, rolled1, rolled2;
+        int beginner;  // the side to move once the dice are handed over
+    };
+    const Case cases[] = {
+        {1, 2, 5, 1},  // no swap: die1 < die2, Black begins
+        {0, 2, 5, 0},  // swapped for sideToMove = 0: die1 > die2, White begins
+    };
+    for (const Case& c : cases) {
+        testing::ResetGameWords();
+        Shell().Clear();
+        programMode = 0;
+        whiteOff = blackOff = whiteOffShown = blackOffShown = 15;
+        diceBoxShown = 1;
+        sideToMove = static_cast<word>(c.sideBefore);
+        rolledDie1 = static_cast<word>(c.rolled1);
+        rolledDie2 = static_cast<word>(c.rolled2);
+        pendingAction = ActionStartGame;
+        NewGame();
+        EXPECT_EQ(programMode, 1) << c.sideBefore;
+        EXPECT_EQ(sideToMove, c.beginner) << c.sideBefore;
+        EXPECT_EQ(std::min(die1, die2) * 10 + std::max(die1, die2), 25) << c.sideBefore;
+        for (int p = 0; p <= 25; ++p) EXPECT_EQ(board[p], kStandardStart[p]) << p;
+    }
+    // Equal dice in the box are no opening roll: the roll is made as usual.
+    testing::ResetGameWords();
+    programMode = 0;
+    whiteOff = blackOff = whiteOffShown = blackOffShown = 15;
+    diceBoxShown = 1;
+    rolledDie1 = rolledDie2 = 4;
+    pendingAction = ActionStartGame;
+    NewGame();
+    EXPECT_EQ(programMode, -1);
+}
+
 TEST_F(NewGameTest, MatchGameShowsTheMatchPanelAndKeepsTheNames) {
     programMode = 0;
     playMode = 2;
