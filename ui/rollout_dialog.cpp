@@ -22,6 +22,9 @@ namespace {
 
 RolloutSlice rolloutSlice = &RolloutStep;
 
+// The largest number of games the dialog starts.
+constexpr int kMaxRolloutGames = 9999;
+
 void InitDialog(Handle dialog) {
     SetDlgItemText(dialog, kRolloutDialogGames, NumText(rolloutGames).substr(1));
     rolloutDialog = dialog;
@@ -32,11 +35,12 @@ void InitDialog(Handle dialog) {
 }
 
 // A new rollout of the typed number of games, only once the last one has ended.
+// A number outside 1..9999 (four characters can still spell 1e4) starts nothing.
 void Start(Handle dialog) {
     const std::string text = GetDlgItemText(dialog, kRolloutDialogGames, 4);
     if (rolloutTrialsDone != rolloutTrials) return;
     const int n = ROUND(static_cast<ext>(NumValue(text)));
-    if (n > 0) {
+    if (n > 0 && n <= kMaxRolloutGames) {
         rolloutTrials = static_cast<word>(n);
         rolloutTrialsDone = 0;
         rolloutFromDialog = 1;

@@ -148,7 +148,7 @@ TEST_F(RolloutDialogTest, StopEndsTheRolloutOneGameLaterAndStartRunsTheTypedNumb
         [](Handle d) {
             rolloutTrialsDone = 100;
             rolloutFromDialog = 0;
-            for (const char* text : {"0", "-5", "abc", ""}) {
+            for (const char* text : {"0", "-5", "abc", "", "1e4", "0.4"}) {
                 Type(d, kRolloutDialogGames, text);
                 Command(d, kRolloutDialogStart);
                 EXPECT_EQ(rolloutTrials, 100) << text;

@@ -28,6 +28,135 @@ TEST(MainWindowUnit, UnitForClientSize) {
     for (const UnitCase& c : cases) EXPECT_EQ(UnitForClientSize(c.w, c.h), c.unit) << c.w << " x " << c.h;
 }
 
+// Ids of a pop-up in order, 0 for a separator and -1 before a sub-pop-up.
+std::vector<int> PopupIds(const std::vector<MenuItemSpec>& items) {
+    std::vector<int> ids;
+    for (const MenuItemSpec& item : items) {
+        if (!item.items.empty()) {
+            ids.push_back(-1);
+            for (int id : PopupIds(item.items)) ids.push_back(id);
+        } else {
+            ids.push_back(item.id);
+        }
+    }
+    return ids;
+}
+
+// The text of an item of either menu table, "" when there is none.
+std::string ItemText(const std::vector<MenuItemSpec>& items, int id) {
+    for (const MenuItemSpec& item : items) {
+        if (item.items.empty() && item.id == id) return item.text;
+        const std::string inner = ItemText(item.items, id);
+        if (!inner.empty()) return inner;
+    }
+    return "";
+}
+
+TEST(MainWindowTables, BothMenusHaveTheSameItemsInTheSameOrder) {
+    std::vector<int> settings = {5500, 5501, 0, 5502, 5503, 0, -1, 5504, 5505, 5506, 0, -1, 5507, 0, 5508, 0};
+    for (int id = 5510; id <= 5528; ++id) settings.push_back(id);
+    for (int id : {-1, 5550, 5551, 5552, 5553, 0, -1, 5554, 5555, 5556, 5557, 0, -1, 5558, 5559, 0, 5560}) {
+        settings.push_back(id);
+    }
+    const std::vector<std::vector<int>> expected = {
+        {5000, 5001, 5002, 0, 5003, 0, 5004, 5005, 0, 5006, 5007, 0, 5008, 5009, 0, 5010, 0, 5011},
+        {5100, 0, 5101, 5102, 5103, 5104, 5105},
+        {5300, 5301, 5302},
+        {5400, 5401, 0, 5402},
+        settings,
+        {5600, 5601, 0, 5602},
+    };
+    const std::vector<std::vector<std::string>> titles = {
+        {"&Game", "&Action", "&Edit", "&View", "&Settings", "&Info"},
+        {"&Spiel", "&Aktion", "&Edit", "Ansich&t", "&Optionen", "&Info"},
+    };
+    for (bool german : {false, true}) {
+        const std::vector<MenuPopupSpec> menu = MenuTable(german);
+        ASSERT_EQ(menu.size(), expected.size());
+        for (std::size_t i = 0; i < menu.size(); ++i) {
+            EXPECT_EQ(menu[i].title, titles[german][i]);
+            EXPECT_EQ(PopupIds(menu[i].items), expected[i]) << menu[i].title;
+        }
+    }
+}
+
+TEST(MainWindowTables, ItemTextsOfBothLanguages) {
+    struct TextCase {
+        int id;
+        const char* english;
+        const char* german;
+    };
+    const TextCase cases[] = {
+        {5000, "&Start game", "&Spiel starten"},
+        {5002, "Resign game", "Spiel auf&geben"},
+        {5003, "Start &Tournament...", "&Match starten"},
+        {5006, "Replay log file", "Match laden (nachspielen)"},
+        {5011, "E&xit", "Beenden E&xit"},
+        {5100, "&Undo last move", "&Zug zur\u00fcck"},
+        {5103, "&Finish game", "&Zuende spielen"},
+        {5300, "&Set up Board", "Spiel &Aufstellen"},
+        {5401, "&Dicebox", "&W\u00fcrfelbox"},
+        {5500, "Change direction", "Zugrichtung \u00e4ndern"},
+        {5502, "Cube used", "Dopplerw\u00fcrfel"},
+        {5505, " 80%", " 80%"},
+        {5507, "3D Style", "3D Stil"},
+        {5510, "Random 1-17", "Zufall 1-17"},
+        {5527, "Board 17", "Board 17"},
+        {5528, "Random all", "Mischmasch"},
+        {5552, "tessaron", "tessaron"},
+        {5553, "Mediterranean", "Mediterran"},
+        {5555, "Moderate", "Moderat"},
+        {5560, "Reset to default", "Standardwerte"},
+        {5601, "&About", "&Corvell"},
+    };
+    const auto english = MenuTable(false);
+    const auto german = MenuTable(true);
+    for (const TextCase& c : cases) {
+        std::string e;
+        std::string g;
+        for (const MenuPopupSpec& popup : english) e += ItemText(popup.items, c.id);
+        for (const MenuPopupSpec& popup : german) g += ItemText(popup.items, c.id);
+        EXPECT_EQ(e, c.english) << c.id;
+        EXPECT_EQ(g, c.german) << c.id;
+    }
+}
+
+TEST(MainWindowTables, AcceleratorKeys) {
+    const std::vector<std::pair<int, int>> expected = {
+        {VK_F11, 500}, {VK_RETURN, 513}, {'2', 514}, {'S', 101}, {'U', 102}, {'D', 103},
+        {'E', 104},    {'C', 105},       {'O', 106}, {'Q', 110}, {'Z', 102}, {'L', 105},
+    };
+    std::vector<std::pair<int, int>> table;
+    for (const AcceleratorSpec& a : AcceleratorTable()) table.emplace_back(a.key, a.command);
+    EXPECT_EQ(table, expected);
+}
+
+TEST(MainWindowTables, TheWindowsOwnButtons) {
+    const WindowSpec spec = MainWindowSpec();
+    EXPECT_EQ(spec.caption, " Corvell BackGammon");
+    struct ButtonCase {
+        int id;
+        const char* text;
+        int x, y, width, height;
+    };
+    const ButtonCase cases[] = {
+        {101, "&Start", 2, 4, 30, 15},  {102, "&undo", 50, 4, 30, 15},  {103, "&double", 81, 4, 30, 15},
+        {104, "&Edit", 150, 4, 30, 15}, {105, "&Clear", 181, 4, 30, 15}, {106, "Dem&o", 212, 4, 30, 15},
+        {500, "F11", 396, 3, 20, 17},   {110, "&Quit", 418, 3, 20, 17},
+    };
+    ASSERT_EQ(spec.controls.size(), std::size(cases) + 1);  // and the icon
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const ControlSpec& c = spec.controls[i];
+        EXPECT_EQ(c.id, cases[i].id);
+        EXPECT_EQ(c.text, cases[i].text);
+        EXPECT_EQ(c.x, cases[i].x) << c.text;
+        EXPECT_EQ(c.y, cases[i].y) << c.text;
+        EXPECT_EQ(c.width, cases[i].width) << c.text;
+        EXPECT_EQ(c.height, cases[i].height) << c.text;
+    }
+    EXPECT_EQ(spec.controls.back().id, 150);
+}
+
 class MainWindowProcTest : public MainWindowTest {};
 
 TEST_F(MainWindowProcTest, SizeMessageSetsTheUnitAndTheWidthButMinimisingKeepsTheUnit) {
