@@ -92,6 +92,19 @@ int ApplyCrawfordRule() {
     return c;
 }
 
+// The first n characters of a name. Names are UTF-8, so characters are counted,
+// not bytes: an umlaut is one character and is never cut in half.
+std::string FirstCharacters(const std::string& text, std::size_t n) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Continuation bytes belong to the character before them.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters == n) return text.substr(0, i);
+        ++characters;
+    }
+    return text;
+}
+
 // The body of the side panel: the Crawford box, the players, the Cancel button
 // and the result box.
 void DrawSidePanelBody(Handle dc, int x, int y, int crawfordColour) {
@@ -103,9 +116,9 @@ void DrawSidePanelBody(Handle dc, int x, int y, int crawfordColour) {
         DrawBoardText(dc, x + 12, y + 26, 0, 21, 0, used);
     }
     DrawShape(dc, x + 5, y + 44, x + 107, y + 134, 0, 118, 3);
-    DrawBoardText(dc, x + 12, y + 50, 4, 31, 8, blackName.substr(0, 12));
+    DrawBoardText(dc, x + 12, y + 50, 4, 31, 8, FirstCharacters(blackName, 12));
     DrawBoardText(dc, x + 12, y + 68, 0, 24, 0, "Black : " + NumText(blackScore));
-    DrawBoardText(dc, x + 12, y + 86, 4, 31, 8, whiteName.substr(0, 12));
+    DrawBoardText(dc, x + 12, y + 86, 4, 31, 8, FirstCharacters(whiteName, 12));
     DrawBoardText(dc, x + 12, y + 104, 0, 24, 0, "White : " + NumText(whiteScore));
     DrawButton(dc, x + 5, y + 217, 102, 22, 1, "Cancel", ActionReplayClose);
     DrawShape(dc, x + 5, y + 136, x + 107, y + 214, 0, 118, 3);

@@ -149,6 +149,16 @@ TEST_F(MatchTest, SidePanelPlaceHeaderAndNames) {
     EXPECT_EQ(Shell().buttons[0].action, ActionReplayClose);
 }
 
+// Names are cut after 12 characters, not 12 bytes: umlauts count once and are
+// never cut in half.
+TEST_F(MatchTest, NamesAreCutByCharacters) {
+    blackName = "Jürgen Müller-Lüdenscheid";
+    whiteName = "Ökonom";
+    ShowMatchScoreboard();
+    EXPECT_NE(Shell().FindText("Jürgen Mülle"), nullptr);
+    EXPECT_NE(Shell().FindText("Ökonom"), nullptr);
+}
+
 TEST_F(MatchTest, PointsOfMatchGames) {
     struct Case {
         int myCheckers, oppCheckers, featOppBack, cube, jacobyOff, doubling, side, owner;
