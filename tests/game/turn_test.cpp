@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "game/game.h"
@@ -146,6 +147,48 @@ TEST_F(TurnCycleTest, UsedDiceDisplayRestoresTheDiceWords) {
     word code = 125;
     UpdateDiceDisplay(code);
     EXPECT_EQ(code, 5);  // only its last digit is left
+}
+
+TEST_F(TurnCycleTest, UsedDiceAreGreyedAtTheSidesPlace) {
+    // unit 40, board at (10, 10): White's left die at x = ROUND(360 + 10 + 1 + 37)
+    // = 408, Black's at 3 x 40 + 10 + 14 = 144, both at y = 223; the right die
+    // 48 further; the off-screen copy at x - 10 + 6, y = 214. The face of a die
+    // is the ellipse from (x + 5, y + 5) in the side's face colour.
+    struct Case {
+        const char* name;
+        int side;
+        int used;
+        int diceToPlay;
+        std::vector<int> windowX;  // the dice drawn, left to right
+    };
+    const Case cases[] = {
+        {"White's 5 used", 0, 125, 1, {408}},
+        {"White's 3 used", 0, 43, 1, {456}},
+        {"end of White's turn", 0, 0, 0, {408, 456}},
+        {"Black's 5 used", 1, 5, 1, {144}},
+        {"nothing used yet", 1, 4, 2, {}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        sideToMove = static_cast<word>(c.side);
+        diceToPlay = static_cast<word>(c.diceToPlay);
+        word used = static_cast<word>(c.used);
+        UpdateDiceDisplay(used);
+        const int face = c.side == 0 ? 230 : 232;
+        std::vector<int> windowX;
+        std::vector<int> bufferX;
+        for (const auto& s : Shell().shapes) {
+            if (s.kind != 4 || s.colour != face) continue;
+            if (s.y0 == 223 + 5) windowX.push_back(s.x0 - 5);
+            if (s.y0 == 214 + 5) bufferX.push_back(s.x0 - 5);
+        }
+        EXPECT_EQ(windowX, c.windowX) << c.name;
+        std::vector<int> expectedBuffer;
+        for (int x : c.windowX) expectedBuffer.push_back(x - 10 + 6);
+        EXPECT_EQ(bufferX, expectedBuffer) << c.name;
+        EXPECT_EQ(die1, 3) << c.name;
+        EXPECT_EQ(die2, 5) << c.name;
+    }
 }
 
 // ---------------------------------------------------------------------------
