@@ -20,15 +20,20 @@ constexpr const char* kFaces[16] = {
 
 constexpr std::size_t kMaxChars = 79;
 
-// Cuts the text at a character of code 0 and after 79 characters (never inside
-// a multi-byte character).
+// Cuts the text at a character of code 0 and after 79 characters. The texts
+// are UTF-8, so characters are counted, not bytes: an umlaut is one character.
 std::string Writable(std::string text) {
     const auto nul = text.find('\0');
     if (nul != std::string::npos) text.resize(nul);
-    if (text.size() > kMaxChars) {
-        std::size_t n = kMaxChars;
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-        text.resize(n);
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Continuation bytes belong to the character before them.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters == kMaxChars) {
+            text.resize(i);
+            break;
+        }
+        ++characters;
     }
     return text;
 }

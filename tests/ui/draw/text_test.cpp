@@ -84,6 +84,29 @@ TEST_F(TextTest, LongTextIsCutAfterSeventyNineCharacters) {
     EXPECT_EQ(Image(), cut);
 }
 
+// The text drawn on a surface wide enough for 80 characters of the small
+// monospaced face.
+QImage WideText(const std::string& text) {
+    const Handle wide = CreateCompatibleDC(0);
+    const Handle bitmap = CreateCompatibleBitmap(wide, 640, 20);
+    SelectObject(wide, bitmap);
+    platform::DcSurface(wide)->image.fill(platform::ToQRgb(0xFFFFFFu));
+    DrawBoardText(wide, 0, 0, 0, 0, 2, text);
+    QImage image = platform::DcSurface(wide)->image.copy();
+    DeleteDC(wide);
+    DeleteObject(bitmap);
+    return image;
+}
+
+TEST_F(TextTest, TheCutCountsCharactersNotBytes) {
+    std::string umlauts;
+    for (int i = 0; i < 40; ++i) umlauts += "\xC3\xA4";  // forty times a-umlaut, two bytes each
+    // Seventy-nine characters (119 bytes) followed by an eightieth: only it goes.
+    EXPECT_EQ(WideText(umlauts + std::string(39, 'i') + "W"), WideText(umlauts + std::string(39, 'i')));
+    // Seventy-eight characters and a seventy-ninth: all are shown.
+    EXPECT_NE(WideText(umlauts + std::string(38, 'i') + "W"), WideText(umlauts + std::string(38, 'i')));
+}
+
 TEST_F(TextTest, FontNumbersOutsideTheTableUseArial) {
     EXPECT_STREQ(FontFace(16), "Arial");
     EXPECT_STREQ(FontFace(-1), "Arial");
