@@ -287,8 +287,7 @@ void RollDice() {
         DrawBoardText(dc, 118, clientHeight - 15, 0, 18, 0, "Seed:" + NumText15(diceSeed));
         // The lowest seed has no positive counterpart: it becomes the highest.
         if (diceSeed < 0) {
-            diceSeed = diceSeed == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
-                                                                            : -diceSeed;
+            diceSeed = NegatedSeed(diceSeed);
         }
         if (libraryDice) {
             DrawShape(dc, 116, clientHeight - 14, 193, clientHeight - 3, 4, 4, 3);

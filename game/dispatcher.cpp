@@ -191,7 +191,7 @@ void StartDemo() {
 // the generator is seeded before the new game decides anything.
 void StartGame() {
     if (diceSeed < 0) {
-        diceSeed = -diceSeed;
+        diceSeed = NegatedSeed(diceSeed);
     } else {
         diceSeed = SeedFromClock();
     }

@@ -22,6 +22,9 @@ inline word logCursor = 0;
 
 // The dice seed (shown in the status bar; negative: marked for reuse).
 inline std::int32_t diceSeed = 0;
+// The seed with its sign turned; the lowest seed becomes the highest instead of
+// overflowing (a settings file may hold any 32-bit value).
+inline std::int32_t NegatedSeed(std::int32_t seed) { return seed == INT32_MIN ? INT32_MAX : -seed; }
 
 // Demo pacing: above 0 while the demo (or the automatic log replay) runs.
 inline word demoTicks = 0;

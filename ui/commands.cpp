@@ -202,7 +202,7 @@ void EnterSeed() {
     Randomize(static_cast<double>(diceSeed));
     PaintMainWindow();
     // While idle the seed is marked for the next new game.
-    if (programMode == 0) diceSeed = -diceSeed;
+    if (programMode == 0) diceSeed = NegatedSeed(diceSeed);
 }
 
 void OpenManual() { StartHelpViewer(language > 0 ? "DEUTSCH.CHM" : "CORVELL.CHM"); }
@@ -263,7 +263,7 @@ bool RunGameCommand(int id) {
         case cmd::OtherEngineKey: OtherEngineMove(); return true;
         case cmd::ReplaySameDice:
             UpdateWindow(mainWindow);
-            diceSeed = -diceSeed;
+            diceSeed = NegatedSeed(diceSeed);
             Dispatch(ActionStartGame);
             return true;
         case cmd::ResignGame:

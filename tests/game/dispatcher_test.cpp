@@ -322,6 +322,13 @@ TEST_F(DispatcherTest, StartWithASeedMarkedForReuseTakesIt) {
     EXPECT_EQ(rolledDie2, first2);
 }
 
+TEST_F(DispatcherTest, TheLowestSeedMarkedForReuseBecomesTheHighest) {
+    // A settings file may hold any 32-bit seed; turning its sign must not overflow.
+    diceSeed = INT32_MIN;
+    Send(ActionStartGame);
+    EXPECT_EQ(diceSeed, INT32_MAX);
+}
+
 TEST_F(DispatcherTest, AnyEventAfterAStartPlaysTheOpeningRollQuitIncluded) {
     Send(ActionStartGame);
     ASSERT_EQ(programMode, -1);
