@@ -1,0 +1,15 @@
+// Branches of the middle-game combiner not built yet: each leaves the score words
+// as it found them. A branch's placeholder goes away when the branch is built.
+#include "engine/rules/combine.h"
+
+namespace corvell::combine {
+
+void branch6() {}
+void branch5() {}
+void branch4() {}
+void branch3() {}
+void sharedBlockBeforeBranches2And1() {}
+void branch2() {}
+void branch1() {}
+
+}  // namespace corvell::combine
