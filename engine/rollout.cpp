@@ -21,19 +21,6 @@ namespace corvell {
 
 namespace {
 
-// The main window's device context for the length of a slice.
-class WindowDc {
-public:
-    WindowDc() : dc_(GetDC(mainWindow)) {}
-    ~WindowDc() { ReleaseDC(mainWindow, dc_); }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    Handle get() const { return dc_; }
-
-private:
-    Handle dc_;
-};
-
 // First call of a rollout: play any dice on the board, then save the position
 // the games start from, the turn-start position, the side, the dice and the
 // checker counts.

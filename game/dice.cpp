@@ -27,19 +27,6 @@ constexpr int kWhitePips = 0;
 constexpr int kBlackFace = 232;
 constexpr int kBlackPips = 15;
 
-// The main window's device context for the length of a scope.
-class WindowDc {
-public:
-    WindowDc() : dc_(GetDC(mainWindow)) {}
-    ~WindowDc() { ReleaseDC(mainWindow, dc_); }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    Handle get() const { return dc_; }
-
-private:
-    Handle dc_;
-};
-
 // Stretches a 51 x 51 dice bitmap to a square of unit + 1 at (x, y).
 void StretchDiceBitmap(Handle dc, const char* name, int x, int y, std::uint32_t rop) {
     const Handle bitmap = LoadBitmap(name);

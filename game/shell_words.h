@@ -63,4 +63,17 @@ inline word windowMode = 0;
 // The program title.
 inline std::string titleText = "Corvell 7.17";
 
+// The main window's device context for the length of a scope.
+class WindowDc {
+public:
+    WindowDc() : dc_(GetDC(mainWindow)) {}
+    ~WindowDc() { ReleaseDC(mainWindow, dc_); }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    Handle get() const { return dc_; }
+
+private:
+    Handle dc_;
+};
+
 }  // namespace corvell

@@ -20,19 +20,6 @@ namespace {
 
 constexpr int kUsedPips = 8;
 
-// The main window's device context for the length of a scope.
-class WindowDc {
-public:
-    WindowDc() : dc_(GetDC(mainWindow)) {}
-    ~WindowDc() { ReleaseDC(mainWindow, dc_); }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    Handle get() const { return dc_; }
-
-private:
-    Handle dc_;
-};
-
 // The x of the tray slot: left of the board, or right of it when mirrored.
 int TrayX() { return directionFlag > 0 ? 13 * unit + boardLeft + 52 : boardLeft + 4; }
 
