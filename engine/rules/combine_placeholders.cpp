@@ -10,6 +10,5 @@ void branch4() {}
 void branch3() {}
 void sharedBlockBeforeBranches2And1() {}
 void branch2() {}
-void branch1() {}
 
 }  // namespace corvell::combine
