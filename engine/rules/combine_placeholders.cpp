@@ -7,7 +7,6 @@ namespace corvell::combine {
 void branch6() {}
 void branch5() {}
 void branch4() {}
-void branch3() {}
 void sharedBlockBeforeBranches2And1() {}
 void branch2() {}
 
