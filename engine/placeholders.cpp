@@ -9,7 +9,6 @@ namespace corvell {
 
 void JudgeBlotExposure(word& grade, word& point) {}
 
-void CombineContactScore() {}
 void ScoreTrapped() {}
 void ScoreClosedBoard() {}
 void ScorePrimeGame() {}

@@ -4,9 +4,6 @@
 
 namespace corvell::combine {
 
-void branch6() {}
-void branch5() {}
-void branch4() {}
 void sharedBlockBeforeBranches2And1() {}
 void branch2() {}
 
