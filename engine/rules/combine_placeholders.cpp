@@ -4,7 +4,5 @@
 
 namespace corvell::combine {
 
-void sharedBlockBeforeBranches2And1() {}
-void branch2() {}
 
 }  // namespace corvell::combine
