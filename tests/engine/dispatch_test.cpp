@@ -201,13 +201,17 @@ TEST_F(DispatchTest, ADoubletThatCanHitPaysForShotsAboveTheFewest) {
 
 TEST_F(DispatchTest, AMiddleGamePositionGoesToTheMiddleGameRuleSet) {
     PrepareTurn({{2, 2}, {12, 5}, {17, 3}, {19, 5}, {1, -3}, {3, -1}, {4, -3}, {5, -4}, {6, -4}}, 1, 1);
-    Evaluate(0);
-    if (evalPath == EvalPathCode::None) {
-        EXPECT_EQ(scoreTerm3, 36 - featShots);
-        GTEST_SKIP() << "rule set not built yet";
+    // Some play hits and the mover's rearmost checker is still behind the
+    // opponent's run; escaping is harder than entering, and the opponent has
+    // left the mover's home board: the branch for turns with a hit.
+    ASSERT_GT(maxHits, 0);
+    ASSERT_LE(myBackBefore, oppPrimeHigh);
+    ASSERT_LT(myEscapeChanceBefore, myEnterChance);
+    ASSERT_LE(oppBackBefore, 18);
+    for (int i = 0; i <= lastCandidate; ++i) {
+        Evaluate(i);
+        EXPECT_EQ(evalPath, 1) << "play " << i;
     }
-    EXPECT_GE(evalPath, 1);
-    EXPECT_LE(evalPath, 6);
 }
 
 }  // namespace
