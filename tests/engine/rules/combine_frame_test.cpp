@@ -98,9 +98,8 @@ TEST_F(CombineChoiceTest, TheFirstBranchWhoseTestHoldsScoresTheCandidate) {
          [] {
              oppBackBefore = 19;
              featEffectiveRaceLeadBefore = -13;
-             maxHits = 1;
          },
-         1},
+         2},
         // Rule of branch 6 fails (only 7 behind, no second test): branch 5 is tried.
         {"close contact with a safe play after branch 6 failed",
          [] {
