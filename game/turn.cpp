@@ -171,6 +171,31 @@ void PlayChosenMove() {
     FinishTurn(last);
 }
 
+namespace {
+
+// The slide leaves the arrived checker in the window only; the board image
+// under it still shows the place as it was before the move (after a hit, with
+// the hit checker). Redrawing the arrival point, or the tray of a checker borne
+// off, puts the move into the board image and shows the finished stack in the
+// window, so that nothing copied from the board image later (the bar half next
+// to the point, the squares of the next slides, a repaint of the window)
+// brings back the place as it was or cuts the arrived checker.
+void RedrawArrival(int to, int destination) {
+    if (to >= 1 && to <= 24) {
+        DrawPoint(static_cast<word>(to));
+        return;
+    }
+    // A tray is redrawn only when its shown count differs from its count; once
+    // redrawn it shows them all.
+    word& shown = destination == 26 ? whiteOffShown : blackOffShown;
+    const word off = destination == 26 ? whiteOff : blackOff;
+    shown = static_cast<word>(off - 1);
+    DrawPoint(static_cast<word>(destination));
+    shown = off;
+}
+
+}  // namespace
+
 void ExecuteHalfMove(word& code) {
     spanX0 = 0;
     diceToPlay = static_cast<word>(diceToPlay - 1);
@@ -257,6 +282,7 @@ void ExecuteHalfMove(word& code) {
         DrawPoint(static_cast<word>(destination));
     } else {
         AnimateChecker();
+        RedrawArrival(to, destination);
         if (diceToPlay < 2) UpdateDiceDisplay(code);
     }
 }
