@@ -14,52 +14,14 @@
 #include <string>
 
 #include "platform/qt_internal.h"
-#include "tests/ui/shell/main_window_fixture.h"
+#include "tests/ui/shell/real_program_fixture.h"
 #include "ui/draw/draw.h"
 
 namespace corvell::testing::mainwindow {
 namespace {
 
-class BoardAfterMovesTest : public MainWindowTest {
+class BoardAfterMovesTest : public RealProgramTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        shellCalls = ShellCalls{};  // the real dispatcher, new-game routine and start screen
-    }
-
-    void Menu(const QString& text) {
-        QWidget* top = platform::WindowWidget(mainWindow);
-        ASSERT_NE(top, nullptr);
-        for (QAction* a : top->findChildren<QAction*>()) {
-            if (a->text() == text) {
-                a->trigger();
-                ProcessPendingMessages();
-                return;
-            }
-        }
-        FAIL() << "no menu item " << text.toStdString();
-    }
-
-    void Key(Qt::Key key) {
-        QWidget* top = platform::WindowWidget(mainWindow);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(top, &press);
-        ProcessPendingMessages();
-    }
-
-    void Click(int x, int y) {
-        QWidget* client = platform::ClientWidget(mainWindow);
-        ASSERT_NE(client, nullptr);
-        const QPointF p(x, y);
-        QMouseEvent press(QEvent::MouseButtonPress, p, client->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(client, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, client->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(client, &release);
-        ProcessPendingMessages();
-    }
-
     // The board's area in the window: the points, the bar and the trays.
     QRect BoardArea() const { return {boardLeft - 6, boardTop - 1, 14 * unit + 70, 11 * unit + 26}; }
 

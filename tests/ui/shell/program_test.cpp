@@ -13,53 +13,13 @@
 
 #include "game/actions.h"
 #include "platform/qt_internal.h"
-#include "tests/ui/shell/main_window_fixture.h"
+#include "tests/ui/shell/real_program_fixture.h"
 
 namespace corvell::testing::mainwindow {
 namespace {
 
-class ProgramTest : public MainWindowTest {
+class ProgramTest : public RealProgramTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        shellCalls = ShellCalls{};  // the real dispatcher, new-game routine and start screen
-    }
-
-    // Triggers the menu item with this text, as a click in the menu does.
-    void Menu(const QString& text) {
-        QWidget* top = platform::WindowWidget(mainWindow);
-        ASSERT_NE(top, nullptr);
-        for (QAction* a : top->findChildren<QAction*>()) {
-            if (a->text() == text) {
-                a->trigger();
-                ProcessPendingMessages();
-                return;
-            }
-        }
-        FAIL() << "no menu item " << text.toStdString();
-    }
-
-    void Key(Qt::Key key) {
-        QWidget* top = platform::WindowWidget(mainWindow);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(top, &press);
-        ProcessPendingMessages();
-    }
-
-    // A left click at a client position.
-    void Click(int x, int y) {
-        QWidget* client = platform::ClientWidget(mainWindow);
-        ASSERT_NE(client, nullptr);
-        const QPointF p(x, y);
-        QMouseEvent press(QEvent::MouseButtonPress, p, client->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(client, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, p, client->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(client, &release);
-        ProcessPendingMessages();
-    }
-
     static int Pips(int side) {
         int pips = 0;
         for (int p = 0; p <= 25; ++p) {
