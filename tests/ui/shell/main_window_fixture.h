@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -93,6 +95,7 @@ protected:
     void TearDown() override {
         if (IsWindow(mainWindow)) DestroyWindow(mainWindow);
         ProcessPendingMessages();
+        ConsumePendingQuit();
         SetRolloutSlice(previousSlice_);
         std::filesystem::current_path(previousDir_);
         std::error_code ec;
@@ -124,6 +127,16 @@ protected:
     // A command as the window procedure gets it.
     void Command(int id) { MAINWNDPROC(mainWindow, WM_COMMAND, MakeWParam(id, 0), 0); }
     void Send(unsigned message, WParam wParam, LParam lParam) { MAINWNDPROC(mainWindow, message, wParam, lParam); }
+
+    // Destroying the program's window asks the message loop to end. With no loop
+    // running that request stays pending, as a posted quit does, and would end
+    // the next modal loop of the process (a dialog of a later test) before it
+    // handles anything. Running the message loop once until a fresh quit
+    // consumes it; with none pending this just runs the loop once.
+    static void ConsumePendingQuit() {
+        QTimer::singleShot(0, [] { PostQuitMessage(0); });
+        RunMessageLoop();
+    }
 
     static int& slices() {
         static int n = 0;
