@@ -258,6 +258,17 @@ protected:
     }
     // A point the candidate leaves as it was.
     static void both(int p, int count) { point(p, count, count); }
+    // Every partial score word and the turn's best structure term at 0, as a
+    // rule set sees them when the terms scored nothing.
+    static void zeroScoreWords() {
+        scoreTerm1 = 0;
+        scoreTerm2 = 0;
+        scoreTerm3 = 0;
+        scoreTerm4 = 0;
+        scoreTerm5 = 0;
+        scoreTerm6 = 0;
+        maxScoreTerm5 = 0;
+    }
 };
 
 }  // namespace corvell::fx

@@ -26,13 +26,7 @@ protected:
         fx::TermTest::SetUp();
         // A turn in which some candidate hits, with every score word at 0.
         maxHits = 1;
-        scoreTerm1 = 0;
-        scoreTerm2 = 0;
-        scoreTerm3 = 0;
-        scoreTerm4 = 0;
-        scoreTerm5 = 0;
-        scoreTerm6 = 0;
-        maxScoreTerm5 = 0;
+        zeroScoreWords();
         // Entering and escaping neither easy nor hopeless; the opponent's run up to 6.
         myEnterChance = 60;
         myEscapeChance = 30;

@@ -14,13 +14,7 @@ class CombineBranch3 : public fx::TermTest {
 protected:
     void SetUp() override {
         fx::TermTest::SetUp();
-        scoreTerm1 = 0;
-        scoreTerm2 = 0;
-        scoreTerm3 = 0;
-        scoreTerm4 = 0;
-        scoreTerm5 = 0;
-        scoreTerm6 = 0;
-        maxScoreTerm5 = 0;
+        zeroScoreWords();
         // The follow-up count leaves 36 unless the rearmost checker is on the
         // run's low point: no roll simulation in these tests.
         lastCandidate = 100;
