@@ -1,6 +1,5 @@
 // Routines whose rule lists are not built yet. Each leaves the score words as the
 // dispatch set them; a routine's placeholder goes away when the routine is built.
-#include "engine/cube/cube.h"
 #include "engine/engine.h"
 #include "engine/rules/rules.h"
 #include "engine/terms/terms.h"
@@ -16,7 +15,5 @@ void ScoreLateContact() {}
 void ScoreBearIn() {}
 void ScoreBearOffContact() {}
 
-// Never doubles; as the answer to a double (any value but 1) it always takes.
-void DecideCube() { cubeDecision = 0; }
 
 }  // namespace corvell

@@ -304,3 +304,36 @@ TEST_F(WholeGameTest, DemoGameRunsToItsEndOnTimerSteps) {
 
 }  // namespace
 }  // namespace corvell::dispatchtest
+
+namespace corvell::dispatchtest {
+namespace {
+
+TEST_F(WholeGameTest, ComputerDoublesAWonRaceAndThePersonTakes) {
+    // White has just moved and is far behind in the race: the computer doubles
+    // before its roll (a clear double, judged without a rollout), the person takes.
+    SetWhiteTurn({{7, 3}, {8, 3}, {9, 3}, {10, 3}, {11, 3}, {1, -2}, {2, -2}, {3, -2}, {4, -2}}, 1, 2);
+    die1 = 0;
+    die2 = 0;
+    diceToPlay = 0;
+    word moves = 2;
+    FinishTurn(moves);
+    EXPECT_EQ(cubeDecision, 1);  // double, and White should drop
+
+    const std::size_t boxesFrom = script().messageBoxes.size();
+    script().messageBoxAnswers.push_back(IDYES);
+    Send(ActionContinue);
+    ASSERT_TRUE(BoxShown(boxesFrom, "Black would like to double"));
+    EXPECT_EQ(cubeValue, 2);
+    EXPECT_EQ(cubeOwner, 1);
+
+    const int events = PlayToTheEnd([] {});
+    ASSERT_LT(events, kMaxEvents);
+    ASSERT_EQ(blackOff, 15);
+    const Expected e = ExpectedResult(boxesFrom, false);
+    EXPECT_FALSE(e.whiteWins);
+    EXPECT_EQ(blackPointsVsComputer, e.points);
+    EXPECT_GE(e.points, 2);
+}
+
+}  // namespace
+}  // namespace corvell::dispatchtest

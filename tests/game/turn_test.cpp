@@ -377,6 +377,9 @@ TEST_F(TurnCycleTest, BlackResignsAHopelessRace) {
     for (const auto& c : cases) {
         SetUp();
         SetBoard(c.position);
+        // Without the cube: the computer's double of a won race would run a
+        // verification rollout here, which is not what this test is about.
+        cubeOff = 1;
         sideToMove = static_cast<word>(c.side);
         whiteOff = static_cast<word>(15 - WhiteOnBoard());
         blackOff = static_cast<word>(15 - BlackOnBoard());
