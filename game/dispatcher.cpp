@@ -33,12 +33,6 @@ constexpr const char* kResumeFile = "TESSARON.LPS";
 // The menu item of the first board design; design n is item kDesignMenuBase + n.
 constexpr int kDesignMenuBase = 5510;
 
-// The designer's pending colours in workArray.
-constexpr int kDesignerFrame = 70;
-constexpr int kDesignerPointsA = 71;
-constexpr int kDesignerPointsB = 72;
-constexpr int kDesignerSurface = 73;
-
 // Where programMode is parked while the dice are redrawn only.
 constexpr int kParkedMode = 60;
 
@@ -111,17 +105,17 @@ void FoldCode() {
 // colours the user's own.
 void ApplyDesignerColours() {
     if (boardDesign > -1) {
-        if (workArray[kDesignerFrame] == frameColour && workArray[kDesignerPointsA] == pointColourA &&
-            workArray[kDesignerPointsB] == pointColourB && workArray[kDesignerSurface] == surfaceColour) {
+        if (designerFrameColour == frameColour && designerPointColourA == pointColourA &&
+            designerPointColourB == pointColourB && designerSurfaceSaved == surfaceColour) {
             Beep();
         } else {
             CheckMenuItem(GetMenu(mainWindow), kDesignMenuBase + boardDesign, MF_UNCHECKED);
             boardDesign = -1;
         }
     }
-    frameColour = workArray[kDesignerFrame];
-    pointColourA = workArray[kDesignerPointsA];
-    pointColourB = workArray[kDesignerPointsB];
+    frameColour = designerFrameColour;
+    pointColourA = designerPointColourA;
+    pointColourB = designerPointColourB;
     BuildBoardImage();
 }
 

@@ -56,6 +56,17 @@ inline word boardDesign = 0;
 inline word frameColour = 0;
 inline word pointColourA = 0;
 inline word pointColourB = 0;
+// The board designer's own words while it is open: the frame and point colours
+// being designed (applied by its "ok"), the surface colour in force when it
+// opened (its close box puts that back) and the colour picked last (-1 none).
+// They are not kept in the engine's shared work cells, which every search
+// clears: a rollout slice running while the designer is open would otherwise
+// turn the design black.
+inline word designerFrameColour = 0;
+inline word designerPointColourA = 0;
+inline word designerPointColourB = 0;
+inline word designerSurfaceSaved = 0;
+inline word designerPickedColour = -1;
 // 0, 1 gradients, 2, 3 tiled bitmaps, 4..6 further gradients.
 inline word wallpaper = 0;
 // 1 maximised, 2 borderless full screen, otherwise the outer window width.

@@ -5,11 +5,9 @@
 
 namespace corvell {
 
-void ShowBoardDesigner(word) {}
 void DrawDiceBox(word) {}
 void DrawArchiveBox(word) {}
 void ShowArchiveHelp() {}
-void ShowBoardHelp() {}
 void AnimatePointerFigure() {}
 void ShowStartScreen() {}
 

@@ -518,16 +518,16 @@ TEST_F(DispatcherTest, DesignerApplyKeepsAnUnchangedMenuDesignWithABeep) {
     pointColourA = 11;
     pointColourB = 12;
     surfaceColour = 13;
-    workArray[70] = 10;
-    workArray[71] = 11;
-    workArray[72] = 12;
-    workArray[73] = 13;
+    designerFrameColour = 10;
+    designerPointColourA = 11;
+    designerPointColourB = 12;
+    designerSurfaceSaved = 13;
     Send(ActionDesignerApply);
     EXPECT_EQ(boardDesign, 4);
     EXPECT_EQ(script().beeps, 1);
     EXPECT_EQ(Shell().Count("BuildBoardImage"), 1);
 
-    workArray[71] = 99;
+    designerPointColourA = 99;
     Send(ActionDesignerApply);
     EXPECT_EQ(boardDesign, -1);
     EXPECT_EQ(pointColourA, 99);
@@ -537,6 +537,24 @@ TEST_F(DispatcherTest, DesignerApplyKeepsAnUnchangedMenuDesignWithABeep) {
     bool unchecked = false;
     for (const auto& [id, on] : script().menuChecks) unchecked |= id == 5514 && !on;
     EXPECT_TRUE(unchecked);
+}
+
+TEST_F(DispatcherTest, DesignerApplyTakesTheDesignersOwnWordsNotTheSharedWorkCells) {
+    // The engine's work cells that a search clears play no part in "ok".
+    boardDesign = -1;
+    designerFrameColour = 147;
+    designerPointColourA = 4;
+    designerPointColourB = 193;
+    surfaceColour = -9;
+    for (int cell = 70; cell <= 73; ++cell) workArray[cell] = 0;
+    Send(ActionDesignerApply);
+    EXPECT_EQ(frameColour, 147);
+    EXPECT_EQ(pointColourA, 4);
+    EXPECT_EQ(pointColourB, 193);
+    EXPECT_EQ(surfaceColour, -9);
+    EXPECT_EQ(boardDesign, -1);
+    EXPECT_EQ(script().beeps, 0);
+    EXPECT_EQ(Shell().Count("BuildBoardImage"), 1);
 }
 
 TEST_F(DispatcherTest, DuringALogReplayOnlyReplayCodesQuitAndStoreAct) {
