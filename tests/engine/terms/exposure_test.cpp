@@ -196,7 +196,7 @@ TEST_F(ExposureFrame, VetoesSendASingleBlotToTheSeveralBlotRules) {
              maxRaisedPrimeLength = 0;
          },
          0},
-        {"run low enough: no veto from the run", [] { myPrimeLowBefore = 17; }, 1},
+        {"run started within six points of the checker: no veto", [] { myPrimeLowBefore = 17; }, 1},
         {"no play raises the run: no veto", [] { maxRaisedPrimeHigh = 0; minShotsTrapping = 0; }, 1},
         {"point above the run held no blot: no veto", [] { board[18] = 0; minShotsTrapping = 0; }, 1},
         {"the candidate hit in the opponent's home board: no veto",
