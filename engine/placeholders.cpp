@@ -6,8 +6,6 @@
 
 namespace corvell {
 
-void JudgeBlotExposure(word& grade, word& point) {}
-
 void ScoreTrapped() {}
 void ScoreClosedBoard() {}
 void ScorePrimeGame() {}
