@@ -4,12 +4,6 @@
 
 namespace corvell::structure {
 
-// Will score a point value of 0 or more below the turn's best.
-void applyLowerPointValueRules(StructureLocals& L) {}
-
-// Will score a negative point value below the turn's best.
-void applyNegativePointValueRules(StructureLocals& L) {}
-
 // Will run the join rules and the point-value discount with its closing subtraction.
 void applyJoinAndPointValueDiscount(StructureLocals& L) {}
 

@@ -484,3 +484,263 @@ TEST_F(PointValueTest, WindowValueTwiceOrNotAtAll) {
 
 }  // namespace
 }  // namespace corvell::fx
+
+namespace corvell::fx {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Lower point value
+// ---------------------------------------------------------------------------
+
+// Two or more home points gained with the run from 19 to the turn's highest raised
+// top at 21: the bonus held back is 48 and then 55 per point of value forgone, or 0
+// once the value is raised to the best (opponent on the bar at the start); with three
+// home points at the start and a hit the bonus is 1000, the top being one point above
+// the old one. The bonus enters the term once, with 100 for the top raised by one.
+TEST_F(PointValueTest, LowerValueTwoHomePointsDeferredBonus) {
+    struct Case {
+        const char* name;
+        int oppBackStart;
+        int homePointsBefore;
+        int hits;
+        int gain;
+        int bonus;
+        int term;
+    };
+    for (const Case c : {Case{"value forgone", 22, 2, 2, 4, 330, 430},
+                         Case{"raised to the best", 25, 2, 2, 10, 0, 100},
+                         Case{"three home points before", 22, 3, 1, 10, 1000, 1100}}) {
+        ResetEngine();
+        SetUp();
+        featHomePointsGained = 2;
+        maxHomePointsGained = 2;
+        featOppBack = 22;
+        myPrimeLength = 3;
+        myPrimeLengthBefore = 3;
+        myPrimeLow = 19;
+        myPrimeHigh = 21;
+        myPrimeHighBefore = 20;
+        myPrimeLowBefore = 18;
+        maxRaisedPrimeHigh = 21;
+        maxPrimeLength = 4;
+        oppBackBefore = static_cast<word>(c.oppBackStart);
+        featMyHomePointsBefore = static_cast<word>(c.homePointsBefore);
+        featHits = static_cast<word>(c.hits);
+        featPointValueGain = 4;
+        maxPointValueGain = 10;
+        structure::applyLowerPointValueRules(L);
+        EXPECT_EQ(featPointValueGain, c.gain) << c.name;
+        EXPECT_EQ(L.deferredBonus, c.bonus) << c.name;
+        EXPECT_EQ(scoreTerm5, c.term) << c.name;
+    }
+}
+
+// With the run's low point at 20 or above nothing is held back: only the home-blot
+// blitz bonus and the charge for a run three points short of the best apply.
+TEST_F(PointValueTest, LowerValueTwoHomePointsRunAboveTwenty) {
+    featHomePointsGained = 2;
+    featOppBack = 25;
+    myPrimeLength = 2;
+    myPrimeLow = 20;
+    myPrimeHigh = 21;
+    maxPrimeLength = 5;
+    maxRaisedPrimeHigh = 21;
+    myHomeBlots = 1;
+    featBlitzBuilders = 3;
+    featPointValueGain = 4;
+    maxPointValueGain = 10;
+    structure::applyLowerPointValueRules(L);
+    EXPECT_EQ(L.deferredBonus, 0);
+    EXPECT_EQ(scoreTerm5, 30 - 100);
+    EXPECT_EQ(featPointValueGain, 4);
+}
+
+// A home blot of the start position covered: the lowest start blot (21) is looked
+// at; covering it earns 50, each made point above it left with fewer than two costs
+// 50, and with a home-board hit and four home points the value is set to best - 8.
+TEST_F(PointValueTest, LowerValueHomeBlotScan) {
+    for (int homePoints : {4, 3}) {
+        ResetEngine();
+        SetUp();
+        point(19, 2, 2);
+        point(20, 2, 2);
+        point(21, 1, 2);
+        point(22, -1, -1);
+        point(23, 2, 1);
+        point(24, 3, 1);
+        featHomePointsGained = 1;
+        maxHomePointsGained = 1;
+        featOppBack = 22;
+        myPrimeLength = 2;
+        myPrimeLengthBefore = 2;
+        myPrimeLow = 19;
+        myPrimeHigh = 20;
+        myPrimeLowBefore = 19;
+        myPrimeHighBefore = 20;
+        maxPrimeLength = 3;
+        myHomeBlotsBefore = 2;
+        featOppBlotsInMyHomeBefore = 1;
+        featMyHomePoints = static_cast<word>(homePoints);
+        featPointValueGain = 5;
+        maxPointValueGain = 12;
+        structure::applyLowerPointValueRules(L);
+        EXPECT_EQ(featPointValueGain, homePoints == 4 ? 4 : 5) << homePoints;
+        // Scan: +50 - 50 - 50; then 20 for a home point gained without a bar checker.
+        EXPECT_EQ(scoreTerm5, -50 + 20) << homePoints;
+    }
+}
+
+// A home point gained without an opponent checker on the bar, the run's top the
+// turn's highest raised: the value goes to the best, then to best - 4 for a shorter
+// run or a blot on 18, best - 2 when that roll was a doublet, and best - 2 when the
+// candidate released a trapped checker.
+TEST_F(PointValueTest, LowerValueHomePointWithoutBarRewrites) {
+    struct Case {
+        const char* name;
+        int primeLength;
+        int blotOn18;
+        int d1;
+        int d2;
+        int trapped;
+        int gain;
+    };
+    for (const Case c : {Case{"best", 3, 0, 1, 2, 1, 12}, Case{"shorter run", 2, 0, 1, 2, 1, 8},
+                         Case{"blot on 18", 3, 1, 1, 2, 1, 8}, Case{"blot on 18, doublet", 3, 1, 3, 3, 1, 10},
+                         Case{"released", 3, 0, 1, 2, 0, 10}}) {
+        ResetEngine();
+        SetUp();
+        board[18] = static_cast<word>(c.blotOn18);
+        die1 = static_cast<word>(c.d1);
+        die2 = static_cast<word>(c.d2);
+        featHomePointsGained = 1;
+        maxHomePointsGained = 1;
+        featOppBack = 22;
+        myPrimeLength = static_cast<word>(c.primeLength);
+        myPrimeLengthBefore = 3;
+        myPrimeLow = 18;
+        myPrimeHigh = 20;
+        myPrimeLowBefore = 18;
+        myPrimeHighBefore = 19;
+        maxRaisedPrimeHigh = 20;
+        maxRaisedPrimeLength = 3;
+        maxPrimeLength = 4;
+        oppOutsideBefore = 4;
+        featMyTrappedBefore = 1;
+        featMyTrapped = static_cast<word>(c.trapped);
+        featPointValueGain = 3;
+        maxPointValueGain = 12;
+        structure::applyLowerPointValueRules(L);
+        EXPECT_EQ(featPointValueGain, c.gain) << c.name;
+        EXPECT_EQ(scoreTerm5, 20) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Negative point value
+// ---------------------------------------------------------------------------
+
+// The opponent's rearmost checker stood just above the start run with a checker on
+// 12, a blocked point above the run and nothing left six below him: the value
+// becomes the fall of his escape chance (positive or negative) with 500 on the term.
+// One checker outside the home board at the start, with all fifteen opponent
+// checkers and none on his bar, sets the value to 0 whatever came before.
+TEST_F(PointValueTest, NegativeValueEscapeChanceDifferenceAndOverride) {
+    struct Case {
+        const char* name;
+        int escape;
+        int outsideBefore;
+        int gain;
+    };
+    for (const Case c : {Case{"escape chance fell", 20, 0, 10}, Case{"escape chance rose", 45, 0, -15},
+                         Case{"one checker outside", 20, 1, 0}}) {
+        ResetEngine();
+        SetUp();
+        board[17] = -2;
+        featOppBack = 22;
+        myPrimeHighBefore = 16;
+        myPrimeLowBefore = 13;
+        myPrimeLengthBefore = 4;
+        myPrimeHigh = 16;
+        myPrimeLow = 13;
+        myPrimeLength = 4;
+        maxPrimeLength = 5;
+        maxRaisedPrimeLength = 1;
+        oppBackBefore = 17;
+        myBackBefore = 12;
+        featMyBack = 12;
+        oppEscapeChanceBefore = 30;
+        oppEscapeChance = static_cast<word>(c.escape);
+        featMyCheckersOutsideHomeBefore = static_cast<word>(c.outsideBefore);
+        featPointValueGain = -6;
+        maxPointValueGain = 10;
+        structure::applyNegativePointValueRules(L);
+        EXPECT_EQ(featPointValueGain, c.gain) << c.name;
+        // -100 for a start run below 20 without the ace point, +500 for the rule.
+        EXPECT_EQ(scoreTerm5, 400) << c.name;
+    }
+}
+
+// Without a home point gained: a start run below 18 whose blocked point above it was
+// an opponent blot now cleared keeps a small loss of -2.
+TEST_F(PointValueTest, NegativeValueKeepsMinusTwo) {
+    point(20, -1, 0);
+    workBoard[25] = -1;
+    featOppBack = 22;
+    featHits = 1;
+    myPrimeHighBefore = 19;
+    myPrimeLowBefore = 17;
+    myPrimeLengthBefore = 3;
+    myPrimeHigh = 19;
+    myPrimeLow = 17;
+    myPrimeLength = 3;
+    maxPrimeLength = 3;
+    maxRaisedPrimeLength = 1;
+    oppBackBefore = 22;
+    featMyCheckersOutsideHomeBefore = 3;
+    featPointValueGain = -6;
+    maxPointValueGain = 10;
+    structure::applyNegativePointValueRules(L);
+    EXPECT_EQ(featPointValueGain, -2);
+    EXPECT_EQ(scoreTerm5, -100);
+}
+
+// A home point gained with the run's top kept: with the run's top the turn's highest
+// raised and the start run below 19 the value is 8, above a best of 5; with three home
+// points, the best home gain and two or more opponent checkers on the bar it is 2 when
+// the run's top is not the highest raised. Both pay 50 less the opponent's escape
+// chance (0 here) and 100 for a start run below 20 without the ace point.
+TEST_F(PointValueTest, NegativeValueHomePointGainedRewrites) {
+    for (int highestRaised : {1, 0}) {
+        ResetEngine();
+        SetUp();
+        featHomePointsGained = 1;
+        maxHomePointsGained = 1;
+        featOppBack = 22;
+        myPrimeHighBefore = 18;
+        myPrimeLowBefore = 17;
+        myPrimeLengthBefore = 2;
+        myPrimeHigh = 19;
+        myPrimeLow = 17;
+        myPrimeLength = 3;
+        maxPrimeLength = 4;
+        maxRaisedPrimeLength = 3;
+        maxRaisedPrimeHigh = highestRaised == 1 ? 19 : 20;
+        oppBackBefore = 22;
+        featMyCheckersOutsideHomeBefore = 3;
+        if (highestRaised == 0) {
+            workBoard[25] = -2;
+            featMyHomePoints = 3;
+            oppBackOutsideBefore = 8;
+        } else {
+            featMyHomePoints = 1;
+        }
+        featPointValueGain = -3;
+        maxPointValueGain = 5;
+        structure::applyNegativePointValueRules(L);
+        EXPECT_EQ(featPointValueGain, highestRaised == 1 ? 8 : 2) << highestRaised;
+        EXPECT_EQ(scoreTerm5, 50 - 100) << highestRaised;
+    }
+}
+
+}  // namespace
+}  // namespace corvell::fx
