@@ -411,6 +411,52 @@ TEST_F(PointValueTest, BestValueDiscountLastAssignmentWins) {
     EXPECT_EQ(L.pointValueDiscount, 40);
 }
 
+// Hits: a home-board hit gaining a home point with the run kept, the opponent's
+// rearmost checker on 24 at the start and no home blot then: 150 per point the run
+// is short of the best, less 50, the value reset to 0 when the start run began below
+// 19, 20 for his start point left empty, 30 per checker trapped. Without a home gain
+// a hit leaving home blots while a hit outside was possible costs 40 per point value.
+TEST_F(PointValueTest, HitRules) {
+    struct Case {
+        const char* name;
+        int homeGain;
+        int primeLowBefore;
+        int homeBlots;
+        int gain;
+        int term;
+    };
+    for (const Case c : {Case{"home hit, start run from 18", 1, 18, 0, 0, -150 - 50 - 20 + 30},
+                         Case{"home hit, start run from 19", 1, 19, 0, 8, -150 - 50 - 20 + 30},
+                         Case{"no home gain, home blot left", 0, 18, 1, 8, -40 * 8}}) {
+        ResetEngine();
+        SetUp();
+        workBoard[25] = -1;
+        featOppBack = 25;
+        featHits = 1;
+        featHomePointsGained = static_cast<word>(c.homeGain);
+        myHomeBlots = static_cast<word>(c.homeBlots);
+        myPrimeLength = 3;
+        myPrimeLengthBefore = 3;
+        myPrimeLow = 18;
+        myPrimeHigh = 20;
+        myPrimeLowBefore = static_cast<word>(c.primeLowBefore);
+        myPrimeHighBefore = 20;
+        maxPrimeLength = 4;
+        featOppBlotsInMyHomeBefore = 1;
+        featOppTrapped = 1;
+        featOppTrappedBefore = static_cast<word>(c.homeGain == 1 ? 0 : 1);
+        maxHitsOutsideHome = 1;
+        oppBackBefore = 24;
+        myBackBefore = 5;
+        featShots = 11;  // keeps the window's few-shot rules away
+        featPointValueGain = 8;
+        maxPointValueGain = 8;
+        structure::applyHitAndOutfieldWindowRules(L);
+        EXPECT_EQ(featPointValueGain, c.gain) << c.name;
+        EXPECT_EQ(scoreTerm5, c.term) << c.name;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The outfield window
 // ---------------------------------------------------------------------------
