@@ -19,11 +19,6 @@ namespace structure {
 
 namespace {
 
-// Position reads for the term. Cells 26..30 are not part of a position (the move
-// generator may park borne-off checkers there), so they read as empty.
-int Wpos(int p) { return p >= 26 && p <= 30 ? 0 : W(p); }
-int Bpos(int p) { return p >= 26 && p <= 30 ? 0 : B(p); }
-
 // Reads of the cover-roll count. Its start point can drop below the mover's bar in
 // rare positions and its sources lie up to six points below the targets: a point
 // below the bar holds no checker, so a source there never serves.

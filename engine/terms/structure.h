@@ -8,6 +8,11 @@
 
 namespace corvell::structure {
 
+// Position reads for the term. Cells 26..30 are not part of a position (the move
+// generator may park borne-off checkers there), so they read as empty.
+inline int Wpos(int p) { return p >= 26 && p <= 30 ? 0 : W(p); }
+inline int Bpos(int p) { return p >= 26 && p <= 30 ? 0 : B(p); }
+
 // The local words of ScoreStructure that carry from one block to a later one. They
 // start at 0 on every call; the scan points and counters of a block stay inside it.
 struct StructureLocals {

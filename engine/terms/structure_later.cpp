@@ -4,28 +4,6 @@
 
 namespace corvell::structure {
 
-// Will recompute featPointValueGain when no candidate keeps its point value, score
-// its home-gain and run rules and set pointValueDiscount to -1.
-void scorePointValueWithoutGain(StructureLocals& L) {}
-
-// Will score five made home points while the rearmost checker can still escape.
-void applyFiveHomePointRules(StructureLocals& L) {}
-
-// Will score a candidate whose point value is the turn's best of 0.
-void applyZeroBestPointValueRules(StructureLocals& L) {}
-
-// Will score a candidate whose point value is the turn's best, not 0.
-void applyBestPointValueRules(StructureLocals& L) {}
-
-// Will score hits with home gains and the outfield window after the best families.
-void applyHitAndOutfieldWindowRules(StructureLocals& L) {}
-
-// Will score a point value of 0 or more below the turn's best.
-void applyLowerPointValueRules(StructureLocals& L) {}
-
-// Will score a negative point value below the turn's best.
-void applyNegativePointValueRules(StructureLocals& L) {}
-
 // Will run the join rules and the point-value discount with its closing subtraction.
 void applyJoinAndPointValueDiscount(StructureLocals& L) {}
 
