@@ -25,7 +25,7 @@ void scoreHitPoints(HittingLocals& L);
 void adjustAfterHits(HittingLocals& L);
 // The bar bonus: a level for leaving two or more opponent checkers on the bar.
 void scoreBarBonus(HittingLocals& L);
-// The second bonus level (not built yet: hitting_later.cpp).
+// The second bonus level, added to scoreTerm2; hitBonus keeps it for the vetoes.
 void scoreSecondBonus(HittingLocals& L);
 // The vetoes that replace the term by a fixed low value (not built yet: hitting_later.cpp).
 void applyHitVetoes(HittingLocals& L);
@@ -52,5 +52,54 @@ inline int boardSixBelowOppBack() {
     const int p = oppBackBefore - 6;
     return p < 0 ? 0 : B(p);
 }
+
+// The parts of the second bonus level, in order (scoreSecondBonus runs them).
+
+// First rules for every hitting candidate.
+void secondBonusFirstRules(HittingLocals& L);
+// A hit that traps more of his checkers behind the mover's run.
+void secondBonusTrappingHits(HittingLocals& L);
+// A hit that traps no further checker (only while every hitting play hits at home).
+void secondBonusNoFurtherTrap(HittingLocals& L);
+// ... its first levels: 24 made, few shots, his trapped checkers, double hits.
+void noFurtherTrapFirstLevels(HittingLocals& L);
+// ... hits beside the mover's run.
+void noFurtherTrapBesideTheRun(HittingLocals& L);
+// ... no own home blot left.
+void noFurtherTrapNoHomeBlot(HittingLocals& L);
+// ... his blot on the point just above the mover's run.
+void noFurtherTrapAboveTheRun(HittingLocals& L);
+// ... at most one of his checkers trapped before the move.
+void noFurtherTrapFewOppTrapped(HittingLocals& L);
+// ... his five-point run.
+void noFurtherTrapHisFivePointRun(HittingLocals& L);
+// ... the mover's run starting outside the home board, with the outfield scan.
+void noFurtherTrapRunOutsideHome(HittingLocals& L);
+// Closing rules: two points in run and home board before the move.
+void secondBonusTwoPointsBefore(HittingLocals& L);
+// ... four home points and a home-board hit.
+void secondBonusFourHomePoints(HittingLocals& L);
+// ... a hit in the home board beside his point there.
+void secondBonusBesideHisAnchor(HittingLocals& L);
+// ... a home point gained with a home-board hit.
+void secondBonusHomeGainWithHomeHit(HittingLocals& L);
+// ... at most one of his checkers trapped before the move.
+void secondBonusFewOppTrappedBefore(HittingLocals& L);
+// ... ... none of them trapped.
+void secondBonusNoneOfHisTrapped(HittingLocals& L);
+// ... ... exactly one trapped.
+void secondBonusOneOfHisTrapped(HittingLocals& L);
+// ... ... ... with the mover's run starting outside the home board.
+void oneOfHisTrappedRunOutsideHome(HittingLocals& L);
+// ... ... ... the run in the home board, his outfield passed, the run kept.
+void oneOfHisTrappedLaterLevels(HittingLocals& L);
+// ... ... the candidate traps two or more.
+void secondBonusTrapsTwoOrMore(HittingLocals& L);
+// Last rules: the run lost by every play, or five home points.
+void secondBonusRunLostOrFiveHomePoints(HittingLocals& L);
+// ... one checker of the mover's trapped, with the scan beside his run.
+void secondBonusOneOfMineTrapped(HittingLocals& L);
+// ... a strong home board ahead of his rearmost checker, else the divisions.
+void secondBonusStrongHomeAndDivisions(HittingLocals& L);
 
 }  // namespace corvell::hitting

@@ -4,9 +4,6 @@
 
 namespace corvell::hitting {
 
-// The second bonus level, added to scoreTerm2; hitBonus keeps it for the vetoes.
-void scoreSecondBonus(HittingLocals& L) {}
-
 // The vetoes: replace (or lower) scoreTerm2 for hits that must not be made.
 void applyHitVetoes(HittingLocals& L) {}
 
