@@ -27,7 +27,7 @@ void adjustAfterHits(HittingLocals& L);
 void scoreBarBonus(HittingLocals& L);
 // The second bonus level, added to scoreTerm2; hitBonus keeps it for the vetoes.
 void scoreSecondBonus(HittingLocals& L);
-// The vetoes that replace the term by a fixed low value (not built yet: hitting_later.cpp).
+// The vetoes that replace the term by a fixed low value (or lower it).
 void applyHitVetoes(HittingLocals& L);
 
 // The parts of the bar bonus, in order (scoreBarBonus runs them).
@@ -101,5 +101,38 @@ void secondBonusRunLostOrFiveHomePoints(HittingLocals& L);
 void secondBonusOneOfMineTrapped(HittingLocals& L);
 // ... a strong home board ahead of his rearmost checker, else the divisions.
 void secondBonusStrongHomeAndDivisions(HittingLocals& L);
+
+// The parts of the vetoes, in order (applyHitVetoes runs them).
+
+// Own blots left in the home board.
+void vetoesOwnHomeBlots(HittingLocals& L);
+// ... below a level of 2001: a safer play exists or the mover leads the race.
+void homeBlotVetoesByShotsAndRace(HittingLocals& L);
+// ... below a level of 2001: no further checker of his trapped.
+void homeBlotVetoesNothingMoreTrapped(HittingLocals& L);
+// ... below a level of 2001: one of his on the bar, and the rearmost checkers.
+void homeBlotVetoesOneOnHisBar(HittingLocals& L);
+// Four or more further checkers put on 24.
+void vetoesStackOnTwentyFour(HittingLocals& L);
+// Two vetoes for every hitting candidate.
+void vetoesEveryHit(HittingLocals& L);
+// A hit that traps more of his checkers.
+void vetoesTrappingHits(HittingLocals& L);
+// A hit that traps no further checker of his.
+void vetoesNoFurtherTrap(HittingLocals& L);
+// ... exactly one of his on the bar after the move.
+void noFurtherTrapVetoesOneOnHisBar(HittingLocals& L);
+// ... ... the last hit on 24.
+void oneOnHisBarHitOnTwentyFour(HittingLocals& L);
+// ... ... a five-point run of the mover's broken.
+void oneOnHisBarFivePointRunBroken(HittingLocals& L);
+// ... ... no home point gained while 19 was made.
+void oneOnHisBarHomePointsKept(HittingLocals& L);
+// ... ... his rearmost checker just above the run; the mover's rear.
+void oneOnHisBarHisBackAndMyRear(HittingLocals& L);
+// ... ... no blot of his left above the mover's run; longer runs elsewhere.
+void oneOnHisBarRunAndHisBlot(HittingLocals& L);
+// The last vetoes, for every hitting candidate.
+void vetoesLast(HittingLocals& L);
 
 }  // namespace corvell::hitting
