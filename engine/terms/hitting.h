@@ -25,9 +25,9 @@ void scoreHitPoints(HittingLocals& L);
 void adjustAfterHits(HittingLocals& L);
 // The bar bonus: a level for leaving two or more opponent checkers on the bar.
 void scoreBarBonus(HittingLocals& L);
-// The second bonus level (not built yet: hitting_later.cpp).
+// The second bonus level, added to scoreTerm2; hitBonus keeps it for the vetoes.
 void scoreSecondBonus(HittingLocals& L);
-// The vetoes that replace the term by a fixed low value (not built yet: hitting_later.cpp).
+// The vetoes that replace the term by a fixed low value (or lower it).
 void applyHitVetoes(HittingLocals& L);
 
 // The parts of the bar bonus, in order (scoreBarBonus runs them).
@@ -52,5 +52,87 @@ inline int boardSixBelowOppBack() {
     const int p = oppBackBefore - 6;
     return p < 0 ? 0 : B(p);
 }
+
+// The parts of the second bonus level, in order (scoreSecondBonus runs them).
+
+// First rules for every hitting candidate.
+void secondBonusFirstRules(HittingLocals& L);
+// A hit that traps more of his checkers behind the mover's run.
+void secondBonusTrappingHits(HittingLocals& L);
+// A hit that traps no further checker (only while every hitting play hits at home).
+void secondBonusNoFurtherTrap(HittingLocals& L);
+// ... its first levels: 24 made, few shots, his trapped checkers, double hits.
+void noFurtherTrapFirstLevels(HittingLocals& L);
+// ... hits beside the mover's run.
+void noFurtherTrapBesideTheRun(HittingLocals& L);
+// ... no own home blot left.
+void noFurtherTrapNoHomeBlot(HittingLocals& L);
+// ... his blot on the point just above the mover's run.
+void noFurtherTrapAboveTheRun(HittingLocals& L);
+// ... at most one of his checkers trapped before the move.
+void noFurtherTrapFewOppTrapped(HittingLocals& L);
+// ... his five-point run.
+void noFurtherTrapHisFivePointRun(HittingLocals& L);
+// ... the mover's run starting outside the home board, with the outfield scan.
+void noFurtherTrapRunOutsideHome(HittingLocals& L);
+// Closing rules: two points in run and home board before the move.
+void secondBonusTwoPointsBefore(HittingLocals& L);
+// ... four home points and a home-board hit.
+void secondBonusFourHomePoints(HittingLocals& L);
+// ... a hit in the home board beside his point there.
+void secondBonusBesideHisAnchor(HittingLocals& L);
+// ... a home point gained with a home-board hit.
+void secondBonusHomeGainWithHomeHit(HittingLocals& L);
+// ... at most one of his checkers trapped before the move.
+void secondBonusFewOppTrappedBefore(HittingLocals& L);
+// ... ... none of them trapped.
+void secondBonusNoneOfHisTrapped(HittingLocals& L);
+// ... ... exactly one trapped.
+void secondBonusOneOfHisTrapped(HittingLocals& L);
+// ... ... ... with the mover's run starting outside the home board.
+void oneOfHisTrappedRunOutsideHome(HittingLocals& L);
+// ... ... ... the run in the home board, his outfield passed, the run kept.
+void oneOfHisTrappedLaterLevels(HittingLocals& L);
+// ... ... the candidate traps two or more.
+void secondBonusTrapsTwoOrMore(HittingLocals& L);
+// Last rules: the run lost by every play, or five home points.
+void secondBonusRunLostOrFiveHomePoints(HittingLocals& L);
+// ... one checker of the mover's trapped, with the scan beside his run.
+void secondBonusOneOfMineTrapped(HittingLocals& L);
+// ... a strong home board ahead of his rearmost checker, else the divisions.
+void secondBonusStrongHomeAndDivisions(HittingLocals& L);
+
+// The parts of the vetoes, in order (applyHitVetoes runs them).
+
+// Own blots left in the home board.
+void vetoesOwnHomeBlots(HittingLocals& L);
+// ... below a level of 2001: a safer play exists or the mover leads the race.
+void homeBlotVetoesByShotsAndRace(HittingLocals& L);
+// ... below a level of 2001: no further checker of his trapped.
+void homeBlotVetoesNothingMoreTrapped(HittingLocals& L);
+// ... below a level of 2001: one of his on the bar, and the rearmost checkers.
+void homeBlotVetoesOneOnHisBar(HittingLocals& L);
+// Four or more further checkers put on 24.
+void vetoesStackOnTwentyFour(HittingLocals& L);
+// Two vetoes for every hitting candidate.
+void vetoesEveryHit(HittingLocals& L);
+// A hit that traps more of his checkers.
+void vetoesTrappingHits(HittingLocals& L);
+// A hit that traps no further checker of his.
+void vetoesNoFurtherTrap(HittingLocals& L);
+// ... exactly one of his on the bar after the move.
+void noFurtherTrapVetoesOneOnHisBar(HittingLocals& L);
+// ... ... the last hit on 24.
+void oneOnHisBarHitOnTwentyFour(HittingLocals& L);
+// ... ... a five-point run of the mover's broken.
+void oneOnHisBarFivePointRunBroken(HittingLocals& L);
+// ... ... no home point gained while 19 was made.
+void oneOnHisBarHomePointsKept(HittingLocals& L);
+// ... ... his rearmost checker just above the run; the mover's rear.
+void oneOnHisBarHisBackAndMyRear(HittingLocals& L);
+// ... ... no blot of his left above the mover's run; longer runs elsewhere.
+void oneOnHisBarRunAndHisBlot(HittingLocals& L);
+// The last vetoes, for every hitting candidate.
+void vetoesLast(HittingLocals& L);
 
 }  // namespace corvell::hitting

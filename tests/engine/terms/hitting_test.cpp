@@ -2,59 +2,25 @@
 // Most cases run one block on words set directly; the frame cases run ScoreHitting.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "engine/terms/hitting.h"
 #include "engine/terms/terms.h"
 #include "engine/words.h"
-#include "tests/engine/fixture.h"
+#include "tests/engine/terms/hitting_fixture.h"
 
 namespace {
 
 using namespace corvell;
 using corvell::hitting::HittingLocals;
-
-// A clean engine in a quiet open game for the hitting term: no run of the mover's
-// at the start (its words at 24), every entry and escape open, the opponent's
-// rearmost checker on his bar at the start, all fifteen of the mover's checkers on
-// the board. Tests then set the few words a rule looks at.
-void resetHittingWords() {
-    fx::ResetEngine();
-    oppBackBefore = 25;
-    myPrimeHighBefore = 24;
-    myPrimeLowBefore = 24;
-    myEscapeChanceBefore = 100;
-    oppEnterChanceBefore = 100;
-    oppEscapeChanceBefore = 100;
-    myEscapeChance = 100;
-    oppEscapeChance = 100;
-    myCheckers = 15;
-}
-
-class HittingTest : public fx::TermTest {
-protected:
-    void SetUp() override { resetHittingWords(); }
-
-    // An opponent blot on p hit by one of the mover's checkers, sent to the bar.
-    static void hitBlot(int p, int moverAfter = 1) {
-        point(p, -1, moverAfter);
-        workBoard[25] = static_cast<word>(workBoard[25] - 1);
-        featHits = static_cast<word>(featHits + 1);
-    }
-};
+using corvell::hittingtest::Case;
+using corvell::hittingtest::HittingTest;
+using corvell::hittingtest::resetHittingWords;
 
 using HittingFrame = HittingTest;
 using HitValues = HittingTest;
 using HitAdjustments = HittingTest;
 using BarBonus = HittingTest;
-
-struct Case {
-    std::string name;
-    std::function<void()> setup;
-    int expected;
-};
 
 // ---------------------------------------------------------------------------
 // Frame
@@ -79,6 +45,11 @@ TEST_F(HittingFrame, CandidateWithoutHitGetsMinus999PlusRaceLead) {
 TEST_F(HittingFrame, SingleHitOnTenAddsItsValueAndTheRaceLead) {
     hitBlot(10);
     featShots = 5;
+    // The turn's words as this play makes them, with a safe play elsewhere: no
+    // level of the second bonus and no veto applies.
+    maxHits = 1;
+    maxHitsOutsideHome = 1;
+    minShots = 5;
     featRaceLead = 7;
     ScoreHitting();
     EXPECT_EQ(scoreTerm2, -999 + 190 + 7);
@@ -89,6 +60,12 @@ TEST_F(HittingFrame, BarBonusIsAddedAfterTheHitValues) {
     point(25, -1, -1);
     hitBlot(10);
     featShots = 5;
+    // The turn's words as this play makes them, with a safe play elsewhere: no
+    // level of the second bonus and no veto applies.
+    maxHits = 1;
+    maxHitsOutsideHome = 1;
+    minShots = 5;
+    myBackOutsideBefore = 12;
     featMyHomePoints = 2;
     oppBackBefore = 24;
     featRaceLead = -3;
