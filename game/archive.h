@@ -36,5 +36,10 @@ bool DecodeArchiveRecord(std::string_view bytes, ArchiveRecordContent& content);
 // The number of whole records in an archive of this many bytes (a trailing
 // fragment is no record), at most kMaxArchiveRecords.
 std::size_t ArchiveRecordCount(std::size_t fileBytes);
+// The 0-based record a recall reads in an open archive of `records` records
+// (records > 0) whose record `recordNo` (1-based) was read last: the same again
+// (ActionArchiveRecall), the one before (ActionArchivePrevious; before the first
+// comes the last) or the next (any other code; after the last comes the first).
+long long ArchiveRecordToRead(int code, long long recordNo, long long records);
 
 }  // namespace corvell

@@ -18,6 +18,7 @@ struct PositionFileContent {
     std::string blackName;
     std::string whiteName;
     int die2Byte = 0;              // low byte of die 2 (above 6: stored negative, Black to move)
+    int die2HighByte = 0;          // its high byte (written, not read)
     int rolledDie1 = 0;
     std::array<int, 26> board{};       // the current position, White positive
     std::array<int, 26> turnStart{};   // the position at the start of the turn
@@ -37,6 +38,9 @@ constexpr std::size_t kMaxPositionFileBytes = 4096;
 
 // The position file of the current game words (the writer's record).
 std::string BuildPositionRecord();
+// The bytes of the current layout for this content (mark, words 2..18, names,
+// dice and both positions). A name longer than its length byte can say is cut.
+std::string LayoutRecord(const PositionFileContent& content);
 // Parses and checks a file's bytes. The layout is decided by the mark (first
 // byte) alone: 125 and above the current layout, 120..124 the old one.
 PositionFileRead ParsePositionFile(std::string_view bytes, PositionFileContent& content);

@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xdg-utils locales
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
