@@ -99,7 +99,7 @@ inline void ClearGameWords() {
     for (word* w : {&language, &pieceSpeed, &style3dOff, &directionFlag, &diceBoxShown, &boardDesign, &frameColour,
                     &pointColourA, &pointColourB, &surfaceColour, &mouseX, &mouseY, &panelState, &figureState,
                     &spanX0, &spanY0, &spanX1, &spanY1, &animating, &designerFrameColour, &designerPointColourA,
-                    &designerPointColourB, &designerSurfaceSaved})
+                    &designerPointColourB, &designerSurfaceSaved, &archiveRecordNo})
         *w = 0;
     designerPickedColour = -1;
     inputLockUntil = 0;
