@@ -757,6 +757,13 @@ const MenuItemSpec* FindMenuItem(const MenuRec& m, int id) {
     return nullptr;
 }
 
+// A menu item shows a mark only while the program has set it: an item that is
+// not checked is a plain command, without an empty check box beside it.
+void ShowCheckMark(QAction* a, bool checked) {
+    a->setCheckable(checked);
+    a->setChecked(checked);
+}
+
 // Adds items (separators, commands and sub-pop-ups) to a Qt menu.
 void AddMenuItems(QMenu* popup, const std::vector<MenuItemSpec>& items, MenuRec* m, Handle window, Handle menu) {
     for (const MenuItemSpec& item : items) {
@@ -769,12 +776,11 @@ void AddMenuItems(QMenu* popup, const std::vector<MenuItemSpec>& items, MenuRec*
             continue;
         }
         QAction* a = popup->addAction(QString::fromUtf8(item.text));
-        a->setCheckable(true);
-        a->setChecked(m->checked[item.id]);
+        ShowCheckMark(a, m->checked[item.id]);
         const int id = item.id;
         QObject::connect(a, &QAction::triggered, [window, menu, id, a] {
             // Items never check themselves; the window procedure decides.
-            if (MenuRec* mm = FindMenu(menu)) a->setChecked(mm->checked[id]);
+            if (MenuRec* mm = FindMenu(menu)) ShowCheckMark(a, mm->checked[id]);
             Dispatch(window, WM_COMMAND, MakeWParam(id, 0), 0, Now());
         });
         m->actions[id] = a;
@@ -834,7 +840,7 @@ int CheckMenuItem(Handle menu, int id, unsigned flags) {
     const bool on = (flags & MF_CHECKED) != 0;
     m->checked[id] = on;
     auto it = m->actions.find(id);
-    if (it != m->actions.end()) it->second->setChecked(on);
+    if (it != m->actions.end()) ShowCheckMark(it->second, on);
     return previous ? static_cast<int>(MF_CHECKED) : static_cast<int>(MF_UNCHECKED);
 }
 
