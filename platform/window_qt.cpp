@@ -697,6 +697,12 @@ void GetDesktopSize(int& width, int& height) {
     height = r.height();
 }
 
+WindowRect GetWorkArea() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect r = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
 void SetDlgItemText(Handle window, int id, const std::string& text) {
     QWidget* c = ControlWidget(window, id);
     const QString t = QString::fromUtf8(text);
