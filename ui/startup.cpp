@@ -142,6 +142,9 @@ bool StartProgram(Handle instance, int showCommand) {
     // Reads the settings when the file exists and normalises the piece speed
     // and the rollout games in any case.
     ReadSettingsFile();
+    // The buttons of the boxes and the file dialogs speak the program's
+    // language, not the system's.
+    SetPlatformLanguage(language > 0);
     showCommand = PlaceWindow(showCommand);
     clientWidth = 0;  // the first layout uses its own default size
 

@@ -118,7 +118,8 @@ TEST_F(StartupTest, SettingsFileIsAppliedWithItsNormalisations) {
                    cmd::WallpaperGradient1, cmd::SpeedFast}) {
         EXPECT_FALSE(Checked(id)) << id;
     }
-    // The German menu.
+    // The German menu, and Qt's own texts in German.
+    EXPECT_TRUE(script().platformGerman);
     EXPECT_EQ(GetMenuItemText(mainMenu, cmd::StartGame), "&Spiel starten");
     EXPECT_EQ(GetMenuItemText(mainMenu, cmd::DiceBox), "&W\u00fcrfelbox");
 
