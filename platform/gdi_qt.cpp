@@ -267,6 +267,13 @@ QFont MakeFont(const LogFont& spec) {
     return f;
 }
 
+QFont DialogFont() {
+    LogFont spec;
+    spec.height = -11;  // 8 points at 96 dots per inch, without leading
+    spec.faceName = "MS Sans Serif";
+    return MakeFont(spec);
+}
+
 }  // namespace platform
 
 // ---------------------------------------------------------------------------

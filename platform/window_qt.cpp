@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -365,6 +368,26 @@ private:
     Handle handle_;
 };
 
+// A line edit keeps room at both ends for the widest overhang of any glyph of
+// its font, and scrolls its text when the text and that room do not fit. A
+// short box (four digits in 21 dialog units) then shows ".742" for 1742. While
+// the text itself fits, a right margin gives that room back, so the text
+// stands unscrolled; a longer text scrolls as usual.
+void FitEditText(QLineEdit* e) {
+    const QFontMetrics fm(e->font());
+    const int reserve = std::max(0, -fm.minLeftBearing()) + std::max(0, -fm.minRightBearing());
+    QStyleOptionFrame option;
+    option.initFrom(e);
+    option.rect = e->rect();
+    option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    // The line edit's own margin is 2 pixels each side; one pixel for the cursor.
+    const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e).width() - 4;
+    const bool fits = fm.horizontalAdvance(e->text()) + 1 <= room;
+    e->setTextMargins(0, 0, fits ? -reserve : 0, 0);
+}
+
 void MakeControls(WindowRec* w, const WindowSpec& spec) {
     QWidget* parent = w->client;
     for (const ControlSpec& c : spec.controls) {
@@ -384,7 +407,12 @@ void MakeControls(WindowRec* w, const WindowSpec& spec) {
                 widget = b;
                 break;
             }
-            case ControlSpec::Edit: widget = new QLineEdit(parent); break;
+            case ControlSpec::Edit: {
+                auto* e = new QLineEdit(parent);
+                QObject::connect(e, &QLineEdit::textChanged, [e] { FitEditText(e); });
+                widget = e;
+                break;
+            }
             case ControlSpec::CheckBox: {
                 auto* b = new QCheckBox(text, parent);
                 QObject::connect(b, &QCheckBox::clicked,
@@ -403,6 +431,7 @@ void MakeControls(WindowRec* w, const WindowSpec& spec) {
         }
         widget->setGeometry(DialogUnitsToPixelsX(c.x), DialogUnitsToPixelsY(c.y), DialogUnitsToPixelsX(c.width),
                             DialogUnitsToPixelsY(c.height));
+        if (auto* e = qobject_cast<QLineEdit*>(widget)) FitEditText(e);
         if (id != 0) w->controls[id] = widget;
     }
 }
@@ -430,6 +459,9 @@ WindowRec* NewWindow(const WindowSpec& spec, WindowProc proc, bool dialog, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     w->client = new ClientArea(w->handle, top);
+    // The controls' texts in the font their dialog units were laid out for, so
+    // that each fits its control as the table places it.
+    w->client->setFont(platform::DialogFont());
     layout->addWidget(w->client);
     reg().windows.emplace(w->handle, std::move(rec));
     MakeControls(w, spec);
