@@ -192,8 +192,7 @@ bool GetSaveFileName(const OpenFileRequest& request, std::string& path) {
 }
 
 // Qt's texts are English unless a translation is installed; the German one
-// comes with Qt (qtbase_de). The default locale follows as well, so that the
-// file dialog's dates and sizes do not take the system's locale.
+// comes with Qt (qtbase_de). The default locale follows the language too.
 void SetPlatformLanguage(bool german) {
     script().platformGerman = german;
     if (platformTranslator != nullptr) {

@@ -131,7 +131,12 @@ TEST_F(BoxesLanguageTest, QtTextsSpeakTheProgramsLanguageWhateverTheLocale) {
             << text;
     }
 
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+
+    // English under a German locale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     SetPlatformLanguage(false);
+    EXPECT_EQ(QLocale().language(), QLocale::English);
     EXPECT_EQ(YesNoButtons(), (std::vector<QString>{"&No", "&Yes"}));
     const std::vector<QString> englishFile = FileDialogTexts(false);
     for (const char* text : {"Cancel", "Open", "Look in:"}) {
