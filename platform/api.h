@@ -178,9 +178,10 @@ int MessageBox(Handle owner, const std::string& text, const std::string& title, 
 bool InputBox(const std::string& title, const std::string& prompt, std::string& text);
 
 // The open-file dialog. filter holds "description|patterns|..." pairs (patterns
-// separated by ";", matched without regard to case). Starts at initialPath (a
-// file or folder; the current directory when empty). When the user chooses a
-// file it writes its full path into path and answers true; on cancel path is
+// separated by ";", matched without regard to case); the dialog's filter line
+// shows each description as it stands. Starts at initialPath (a file or
+// folder; the current directory when empty). When the user chooses a file it
+// writes its full path into path and answers true; on cancel path is
 // unchanged. It never changes the current directory.
 struct OpenFileRequest {
     Handle owner = 0;
@@ -188,8 +189,20 @@ struct OpenFileRequest {
     std::string initialPath;
     std::string filter;
     bool mustExist = false;
+    // Save dialog: the extension (without its dot) given to a name typed
+    // without one; empty for none.
+    std::string defaultExtension;
 };
 bool GetOpenFileName(const OpenFileRequest& request, std::string& path);
+// The save-file dialog, with the same request (mustExist is not used): a name
+// that does not exist yet may be typed, and choosing a file that exists asks
+// first whether to replace it.
+bool GetSaveFileName(const OpenFileRequest& request, std::string& path);
+
+// The language of the platform's own texts: the buttons of message boxes and
+// the input box, and the whole file dialog. German when german is true, else
+// English, whatever the system's locale.
+void SetPlatformLanguage(bool german);
 
 // ---------------------------------------------------------------------------
 // Sounds: plays a sound resource ("CLICK", "DICE", "HIT", "TACK")

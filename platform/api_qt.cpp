@@ -9,11 +9,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 
 #include <map>
@@ -48,8 +51,10 @@ QString BoxText(const std::string& text) {
     return t;
 }
 
-// "a|b|c|d" filter pairs as Qt name filters; the patterns match without regard
-// to case.
+// "a|b|c|d" filter pairs as Qt name filters: each description followed by its
+// patterns, written so that they match without regard to case ("*.POS" as
+// "*.[pP][oO][sS]"). The dialog shows only the description (it hides the
+// patterns that follow it). "*.*" matches every name, also one without a dot.
 QStringList QtFilters(const std::string& filter) {
     const QStringList parts = QString::fromUtf8(filter).split('|');
     QStringList out;
@@ -57,7 +62,8 @@ QStringList QtFilters(const std::string& filter) {
         QString patterns;
         for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
             QString p;
-            for (QChar c : pattern.trimmed()) {
+            const QString trimmed = pattern.trimmed();
+            for (QChar c : trimmed == "*.*" ? QString("*") : trimmed) {
                 if (c.isLetter()) {
                     p += '[';
                     p += c.toLower();
@@ -133,9 +139,15 @@ bool InputBox(const std::string& title, const std::string& prompt, std::string& 
     return true;
 }
 
-bool GetOpenFileName(const OpenFileRequest& request, std::string& path) {
+namespace {
+
+// The file dialog of both kinds. A save dialog asks before it replaces a file
+// (Qt's own question), and gives a name typed without an extension the default
+// one first, so that the question is asked for the file that will be written.
+bool RunFileDialog(const OpenFileRequest& request, bool save, std::string& path) {
     ModalScope modal;
-    script().fileDialogs.push_back({request.title, request.initialPath, request.filter, request.mustExist});
+    script().fileDialogs.push_back({request.title, request.initialPath, request.filter,
+                                    save ? false : request.mustExist, save, request.defaultExtension});
     if (script().active) {
         auto answer = script().NextFileAnswer();
         if (!answer) return false;
@@ -144,8 +156,15 @@ bool GetOpenFileName(const OpenFileRequest& request, std::string& path) {
     }
     QFileDialog dialog(OwnerWidget(request.owner), QString::fromUtf8(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QString::fromUtf8(request.defaultExtension));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
     dialog.setNameFilters(QtFilters(request.filter));
     const QString initial = QString::fromUtf8(request.initialPath);
     const QFileInfo info(initial.isEmpty() ? QDir::currentPath() : initial);
@@ -158,6 +177,41 @@ bool GetOpenFileName(const OpenFileRequest& request, std::string& path) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     path = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath().toStdString();
     return true;
+}
+
+QTranslator* platformTranslator = nullptr;
+
+}  // namespace
+
+bool GetOpenFileName(const OpenFileRequest& request, std::string& path) {
+    return RunFileDialog(request, false, path);
+}
+
+bool GetSaveFileName(const OpenFileRequest& request, std::string& path) {
+    return RunFileDialog(request, true, path);
+}
+
+// Qt's texts are English unless a translation is installed; the German one
+// comes with Qt (qtbase_de). The default locale follows the language too.
+void SetPlatformLanguage(bool german) {
+    script().platformGerman = german;
+    if (platformTranslator != nullptr) {
+        QCoreApplication::removeTranslator(platformTranslator);
+        delete platformTranslator;
+        platformTranslator = nullptr;
+    }
+    if (german) {
+        auto* translator = new QTranslator;
+        if (translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(translator)) {
+            platformTranslator = translator;
+        } else {
+            delete translator;
+        }
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    } else {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
 }
 
 bool PlaySoundResource(const std::string& name) {

@@ -245,8 +245,11 @@ QFont MakeFont(const LogFont& spec) {
         f.setPixelSize(std::max(1, -height));
         return f;
     }
-    // A positive height is the cell height: the largest pixel size whose
-    // ascent + descent fits.
+    // A positive height is the cell height: the largest pixel size whose cell
+    // fits. The program's layouts count a cell one row taller than Qt's ascent
+    // + descent (the hinted cell at screen sizes): a 14-pixel cell holds an
+    // 11-pixel font, 6 pixels a digit, so that the status bar's texts end where
+    // its fields and the candidate counter expect them.
     static QHash<QString, int> sizes;
     const QString key = m.family + '|' + QString::number(height) + '|' + QString::number(weight) + '|' +
                         QString::number(f.italic());
@@ -258,13 +261,20 @@ QFont MakeFont(const LogFont& spec) {
         px = height;
         for (;;) {
             f.setPixelSize(px);
-            if (px <= 1 || QFontMetrics(f).height() <= height) break;
+            if (px <= 1 || QFontMetrics(f).height() + 1 <= height) break;
             --px;
         }
         sizes.insert(key, px);
     }
     f.setPixelSize(px);
     return f;
+}
+
+QFont DialogFont() {
+    LogFont spec;
+    spec.height = -11;  // 8 points at 96 dots per inch, without leading
+    spec.faceName = "MS Sans Serif";
+    return MakeFont(spec);
 }
 
 }  // namespace platform

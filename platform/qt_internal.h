@@ -58,6 +58,10 @@ struct FaceMapping {
 FaceMapping MapFace(const std::string& face);
 // A font whose cell (ascent + descent) is at most height pixels.
 QFont MakeFont(const LogFont& spec);
+// The font of the windows and dialogs made from tables: "MS Sans Serif" 8 at 96
+// dots per inch, 11 pixels high and 6 wide on average, the font the dialog
+// units are measured in.
+QFont DialogFont();
 
 // Colour conversions between 0x00BBGGRR and Qt's 0xAARRGGBB.
 inline QRgb ToQRgb(ColourRef c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }

@@ -36,6 +36,8 @@ struct ShownFileDialog {
     std::string initialPath;
     std::string filter;
     bool mustExist = false;
+    bool save = false;  // the save dialog
+    std::string defaultExtension;
 };
 
 struct PlatformScript {
@@ -77,6 +79,9 @@ struct PlatformScript {
     int fullScreenWidth = 1920;
     int fullScreenHeight = 1030;
     int dotsPerInch = 96;
+
+    // The language last set for the platform's own texts (true: German).
+    bool platformGerman = false;
 
     // Menu check marks of the headless stand-ins (item id -> checked).
     std::vector<std::pair<int, bool>> menuChecks;

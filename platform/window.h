@@ -137,6 +137,9 @@ void MoveWindow(Handle window, int x, int y, int width, int height);
 void SetBorderless(Handle window, bool borderless);
 // The size of the whole desktop.
 void GetDesktopSize(int& width, int& height);
+// The part of the screen that windows may cover: the screen without the
+// desktop's panels and docks.
+WindowRect GetWorkArea();
 
 // Controls of a window or dialog.
 void SetDlgItemText(Handle window, int id, const std::string& text);

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -365,6 +368,26 @@ private:
     Handle handle_;
 };
 
+// A line edit keeps room at both ends for the widest overhang of any glyph of
+// its font, and scrolls its text when the text and that room do not fit. A
+// short box (four digits in 21 dialog units) then shows ".742" for 1742. While
+// the text itself fits, a right margin gives that room back, so the text
+// stands unscrolled; a longer text scrolls as usual.
+void FitEditText(QLineEdit* e) {
+    const QFontMetrics fm(e->font());
+    const int reserve = std::max(0, -fm.minLeftBearing()) + std::max(0, -fm.minRightBearing());
+    QStyleOptionFrame option;
+    option.initFrom(e);
+    option.rect = e->rect();
+    option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    // The line edit's own margin is 2 pixels each side; one pixel for the cursor.
+    const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e).width() - 4;
+    const bool fits = fm.horizontalAdvance(e->text()) + 1 <= room;
+    e->setTextMargins(0, 0, fits ? -reserve : 0, 0);
+}
+
 void MakeControls(WindowRec* w, const WindowSpec& spec) {
     QWidget* parent = w->client;
     for (const ControlSpec& c : spec.controls) {
@@ -384,7 +407,12 @@ void MakeControls(WindowRec* w, const WindowSpec& spec) {
                 widget = b;
                 break;
             }
-            case ControlSpec::Edit: widget = new QLineEdit(parent); break;
+            case ControlSpec::Edit: {
+                auto* e = new QLineEdit(parent);
+                QObject::connect(e, &QLineEdit::textChanged, [e] { FitEditText(e); });
+                widget = e;
+                break;
+            }
             case ControlSpec::CheckBox: {
                 auto* b = new QCheckBox(text, parent);
                 QObject::connect(b, &QCheckBox::clicked,
@@ -403,6 +431,7 @@ void MakeControls(WindowRec* w, const WindowSpec& spec) {
         }
         widget->setGeometry(DialogUnitsToPixelsX(c.x), DialogUnitsToPixelsY(c.y), DialogUnitsToPixelsX(c.width),
                             DialogUnitsToPixelsY(c.height));
+        if (auto* e = qobject_cast<QLineEdit*>(widget)) FitEditText(e);
         if (id != 0) w->controls[id] = widget;
     }
 }
@@ -430,6 +459,9 @@ WindowRec* NewWindow(const WindowSpec& spec, WindowProc proc, bool dialog, QWidg
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     w->client = new ClientArea(w->handle, top);
+    // The controls' texts in the font their dialog units were laid out for, so
+    // that each fits its control as the table places it.
+    w->client->setFont(platform::DialogFont());
     layout->addWidget(w->client);
     reg().windows.emplace(w->handle, std::move(rec));
     MakeControls(w, spec);
@@ -697,6 +729,12 @@ void GetDesktopSize(int& width, int& height) {
     height = r.height();
 }
 
+WindowRect GetWorkArea() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect r = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
 void SetDlgItemText(Handle window, int id, const std::string& text) {
     QWidget* c = ControlWidget(window, id);
     const QString t = QString::fromUtf8(text);
@@ -757,6 +795,13 @@ const MenuItemSpec* FindMenuItem(const MenuRec& m, int id) {
     return nullptr;
 }
 
+// A menu item shows a mark only while the program has set it: an item that is
+// not checked is a plain command, without an empty check box beside it.
+void ShowCheckMark(QAction* a, bool checked) {
+    a->setCheckable(checked);
+    a->setChecked(checked);
+}
+
 // Adds items (separators, commands and sub-pop-ups) to a Qt menu.
 void AddMenuItems(QMenu* popup, const std::vector<MenuItemSpec>& items, MenuRec* m, Handle window, Handle menu) {
     for (const MenuItemSpec& item : items) {
@@ -769,12 +814,11 @@ void AddMenuItems(QMenu* popup, const std::vector<MenuItemSpec>& items, MenuRec*
             continue;
         }
         QAction* a = popup->addAction(QString::fromUtf8(item.text));
-        a->setCheckable(true);
-        a->setChecked(m->checked[item.id]);
+        ShowCheckMark(a, m->checked[item.id]);
         const int id = item.id;
         QObject::connect(a, &QAction::triggered, [window, menu, id, a] {
             // Items never check themselves; the window procedure decides.
-            if (MenuRec* mm = FindMenu(menu)) a->setChecked(mm->checked[id]);
+            if (MenuRec* mm = FindMenu(menu)) ShowCheckMark(a, mm->checked[id]);
             Dispatch(window, WM_COMMAND, MakeWParam(id, 0), 0, Now());
         });
         m->actions[id] = a;
@@ -834,7 +878,7 @@ int CheckMenuItem(Handle menu, int id, unsigned flags) {
     const bool on = (flags & MF_CHECKED) != 0;
     m->checked[id] = on;
     auto it = m->actions.find(id);
-    if (it != m->actions.end()) it->second->setChecked(on);
+    if (it != m->actions.end()) ShowCheckMark(it->second, on);
     return previous ? static_cast<int>(MF_CHECKED) : static_cast<int>(MF_UNCHECKED);
 }
 

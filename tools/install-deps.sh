@@ -6,6 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-translations-l10n
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xdg-utils locales
   clang libclang-rt-14-dev

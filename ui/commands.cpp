@@ -82,6 +82,27 @@ bool ChooseFile(const std::string& title, const char* filter, bool mustExist) {
     return true;
 }
 
+// The save dialog for a position file. It starts in the folder of the last
+// choice, offering that name only when it is a position file (the last choice
+// may be a match log), asks before it replaces a file, and gives a name typed
+// without an extension ".POS" before it asks.
+bool ChooseSaveFile(const std::string& title, const char* filter) {
+    OpenFileRequest request;
+    request.owner = mainWindow;
+    request.title = title;
+    request.initialPath = lastFilePath;
+    if (!lastFilePath.empty() && PositionFileName(lastFilePath) != lastFilePath) {
+        const std::size_t slash = lastFilePath.find_last_of('/');
+        request.initialPath = slash == std::string::npos ? std::string() : lastFilePath.substr(0, slash + 1);
+    }
+    request.filter = filter;
+    request.defaultExtension = "POS";
+    std::string path;
+    if (!GetSaveFileName(request, path)) return false;
+    lastFilePath = path.substr(0, path.find('\0'));
+    return true;
+}
+
 void ReplayLogFile() {
     if (!(programMode == 0 && matchLength == 0)) return;
     if (!ChooseFile("Open match log file", kLogFilter, true)) return;
@@ -102,7 +123,7 @@ void OpenPositionFile() {
 
 // The turn-start position is saved at any time.
 void SavePositionFile() {
-    if (!ChooseFile("Save current position", kPositionFilter, false)) return;
+    if (!ChooseSaveFile("Save current position", kPositionFilter)) return;
     fileName = PositionFileName(lastFilePath);
     Dispatch(ActionSavePosition);
 }

@@ -125,6 +125,8 @@ void SwitchLanguage(int id) {
         }
         language = 1;
     }
+    // The platform's own texts (box buttons, file dialog) follow at once.
+    SetPlatformLanguage(language > 0);
 }
 
 // The defaults take effect where they are read; menus and window follow them

@@ -1,6 +1,7 @@
 // Program start-up: the main window and its off-screen buffers, the timer, the
 // settings and results files, the menus with their check marks, the first board
 // layout, the dice seed, and then the message loop.
+#include <algorithm>
 #include <string>
 
 #include "engine/numbers.h"
@@ -59,10 +60,18 @@ int PlaceWindow(int showCommand) {
     if (windowMode <= 1) windowMode = static_cast<word>(GetSystemMetrics(SM_CXFULLSCREEN) - 100);
     int h = ROUND(static_cast<ext>(windowMode) / F(1.4f) + 50);
     if (h > GetSystemMetrics(SM_CYFULLSCREEN)) h = GetSystemMetrics(SM_CYFULLSCREEN);
+    // The window never reaches past the free area of the screen: a stored width,
+    // or a height as tall as the free area, would otherwise put the right edge
+    // or the status bar off the screen when placed at (10, 10).
+    const WindowRect work = GetWorkArea();
+    const int x = std::max(10, work.x);
+    const int y = std::max(10, work.y);
+    const int width = std::min<int>(windowMode, work.x + work.width - x);
+    h = std::min(h, work.y + work.height - y);
     clientHeight = static_cast<word>(h);
     // The size message this move produces updates the client size, the unit
     // and windowMode at once.
-    MoveWindow(mainWindow, 10, 10, windowMode, h);
+    MoveWindow(mainWindow, x, y, width, h);
     return showCommand;
 }
 
@@ -133,6 +142,9 @@ bool StartProgram(Handle instance, int showCommand) {
     // Reads the settings when the file exists and normalises the piece speed
     // and the rollout games in any case.
     ReadSettingsFile();
+    // The buttons of the boxes and the file dialogs speak the program's
+    // language, not the system's.
+    SetPlatformLanguage(language > 0);
     showCommand = PlaceWindow(showCommand);
     clientWidth = 0;  // the first layout uses its own default size
 

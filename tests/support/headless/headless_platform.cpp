@@ -108,6 +108,15 @@ bool GetOpenFileName(const OpenFileRequest& request, std::string& path) {
     path = native::AbsolutePath(*answer);
     return true;
 }
+bool GetSaveFileName(const OpenFileRequest& request, std::string& path) {
+    script().fileDialogs.push_back(
+        {request.title, request.initialPath, request.filter, false, true, request.defaultExtension});
+    auto answer = script().NextFileAnswer();
+    if (!answer) return false;
+    path = native::AbsolutePath(*answer);
+    return true;
+}
+void SetPlatformLanguage(bool german) { script().platformGerman = german; }
 
 // Sounds, beep, cursors: recorded.
 bool PlaySoundResource(const std::string& name) {

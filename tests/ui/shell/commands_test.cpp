@@ -300,6 +300,10 @@ TEST_F(CommandsTest, PositionFilesThroughTheFileDialog) {
     EXPECT_EQ(script().fileDialogs[0].title, "Save current position");
     EXPECT_EQ(script().fileDialogs[0].filter, "Position files (*.POS)|*.POS|All files|*.*");
     EXPECT_FALSE(script().fileDialogs[0].mustExist);
+    // A save dialog, which asks before it replaces a file and gives a name
+    // typed without an extension ".POS" first.
+    EXPECT_TRUE(script().fileDialogs[0].save);
+    EXPECT_EQ(script().fileDialogs[0].defaultExtension, "POS");
     EXPECT_EQ(fileName, PathOf("sub/game") + ".POS");
     EXPECT_EQ(lastFilePath, PathOf("sub/game"));
     EXPECT_EQ(Outcome(), "390");
@@ -316,6 +320,7 @@ TEST_F(CommandsTest, PositionFilesThroughTheFileDialog) {
     EXPECT_EQ(script().fileDialogs[1].title, "Open position file");
     EXPECT_EQ(script().fileDialogs[1].initialPath, PathOf("sub/game"));
     EXPECT_TRUE(script().fileDialogs[1].mustExist);
+    EXPECT_FALSE(script().fileDialogs[1].save);
     EXPECT_EQ(fileName, PathOf("other.pos"));
     EXPECT_EQ(Outcome(), "391");
 
@@ -324,6 +329,17 @@ TEST_F(CommandsTest, PositionFilesThroughTheFileDialog) {
     Command(cmd::SavePositionFile);
     EXPECT_EQ(Outcome(), "");
     EXPECT_EQ(lastFilePath, PathOf("other.pos"));
+}
+
+TEST_F(CommandsTest, SaveDialogOffersTheLastChoiceOnlyWhenItIsAPositionFile) {
+    Start();
+    lastFilePath = PathOf("logs/final.NG");
+    Command(cmd::SavePositionFile);
+    lastFilePath = PathOf("pos/start.Pos");
+    Command(cmd::SavePositionFile);
+    ASSERT_EQ(script().fileDialogs.size(), 2u);
+    EXPECT_EQ(script().fileDialogs[0].initialPath, PathOf("logs") + "/");
+    EXPECT_EQ(script().fileDialogs[1].initialPath, PathOf("pos/start.Pos"));
 }
 
 TEST_F(CommandsTest, ReplayLogFileOnlyWhileIdleAndNoMatchRuns) {

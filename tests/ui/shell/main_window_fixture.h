@@ -101,6 +101,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
         script_.reset();
+        SetPlatformLanguage(false);  // Qt's texts in English again
         clockScope_.reset();
         keeper_.RestoreAll();
     }

@@ -77,8 +77,10 @@ TEST_F(SettingsCommandsTest, LanguageSwitch) {
     EXPECT_EQ(panelState, 100);  // the restart notice waits for a click
     EXPECT_TRUE(Checked(cmd::Deutsch));
     EXPECT_FALSE(Checked(cmd::English));
-    // The menu stays in the language it was loaded in.
+    // The menu stays in the language it was loaded in; Qt's own texts (box
+    // buttons, file dialog) follow at once.
     EXPECT_EQ(GetMenuItemText(mainMenu, cmd::StartGame), "&Start game");
+    EXPECT_TRUE(script().platformGerman);
 
     panelState = 0;
     Command(cmd::Deutsch);
@@ -86,6 +88,7 @@ TEST_F(SettingsCommandsTest, LanguageSwitch) {
 
     Command(cmd::English);
     EXPECT_EQ(language, 0);
+    EXPECT_FALSE(script().platformGerman);
     EXPECT_EQ(script().beeps, 2);
     EXPECT_TRUE(Checked(cmd::English));
     EXPECT_FALSE(Checked(cmd::Deutsch));

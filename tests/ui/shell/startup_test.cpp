@@ -118,7 +118,8 @@ TEST_F(StartupTest, SettingsFileIsAppliedWithItsNormalisations) {
                    cmd::WallpaperGradient1, cmd::SpeedFast}) {
         EXPECT_FALSE(Checked(id)) << id;
     }
-    // The German menu.
+    // The German menu, and Qt's own texts in German.
+    EXPECT_TRUE(script().platformGerman);
     EXPECT_EQ(GetMenuItemText(mainMenu, cmd::StartGame), "&Spiel starten");
     EXPECT_EQ(GetMenuItemText(mainMenu, cmd::DiceBox), "&W\u00fcrfelbox");
 
@@ -182,6 +183,31 @@ TEST_F(StartupTest, BorderlessSettingStartsMaximisedAndF11LeavesForASmallerWindo
     EXPECT_EQ(r.width, cw - 80);
     EXPECT_EQ(r.height, ch - 80);
     EXPECT_NE(windowMode, 2);
+}
+
+// The offscreen screen (800 x 600) is a small one: the first window, with the
+// default width or with the widest stored width, keeps to its free area, the
+// status bar included.
+TEST_F(StartupTest, FirstWindowStaysWithinASmallScreen) {
+    const WindowRect work = GetWorkArea();
+    ASSERT_LE(work.height, 900);
+    const std::pair<const char*, int> cases[] = {{" 0", work.width - 100}, {" 668", 668}, {" 800", 800}};
+    for (const auto& [stored, asked] : cases) {
+        WriteFile("TESSARON.SET", SettingsLine({{19, stored}}));
+        Start();
+        const WindowRect r = GetWindowRect(mainWindow);
+        EXPECT_EQ(r.x, 10) << stored;
+        EXPECT_EQ(r.y, 10) << stored;
+        // The width and the height rule hold where the screen has room for them.
+        EXPECT_EQ(r.width, std::min(asked, work.x + work.width - 10)) << stored;
+        const int rule = std::min(ROUND(asked / 1.4 + 50), GetSystemMetrics(SM_CYFULLSCREEN));
+        EXPECT_EQ(r.height, std::min(rule, work.y + work.height - 10)) << stored;
+        EXPECT_LE(r.x + r.width, work.x + work.width) << stored;
+        EXPECT_LE(r.y + r.height, work.y + work.height) << stored;
+        EXPECT_EQ(windowMode, r.width) << stored;
+        DestroyWindow(mainWindow);
+        ProcessPendingMessages();
+    }
 }
 
 TEST_F(StartupTest, MaximisedSettingShowsTheWindowMaximised) {
