@@ -7,8 +7,6 @@ namespace corvell::cube {
 void computeCubeFeatures() {}
 void firstBlock() {}
 void raceLeadAndBackCheckerBlocks() {}
-void doublerOnBarBlock() {}
-void takerOffBarBlock() {}
 void distantBackCheckerBranch() {}
 void primeTrapAndEntryBlocks() {}
 void stragglerAndRaceLeadBlocks() {}
