@@ -8,9 +8,5 @@ void computeCubeFeatures() {}
 void firstBlock() {}
 void raceLeadAndBackCheckerBlocks() {}
 void distantBackCheckerBranch() {}
-void primeTrapAndEntryBlocks() {}
-void stragglerAndRaceLeadBlocks() {}
-void barAndLongPrimeBlocks() {}
-void homeRaceAndFinalBlocks() {}
 
 }  // namespace corvell::cube
