@@ -7,6 +7,5 @@ namespace corvell::cube {
 void computeCubeFeatures() {}
 void firstBlock() {}
 void raceLeadAndBackCheckerBlocks() {}
-void distantBackCheckerBranch() {}
 
 }  // namespace corvell::cube
