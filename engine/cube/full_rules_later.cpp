@@ -7,12 +7,5 @@ namespace corvell::cube {
 void computeCubeFeatures() {}
 void firstBlock() {}
 void raceLeadAndBackCheckerBlocks() {}
-void doublerOnBarBlock() {}
-void takerOffBarBlock() {}
-void distantBackCheckerBranch() {}
-void primeTrapAndEntryBlocks() {}
-void stragglerAndRaceLeadBlocks() {}
-void barAndLongPrimeBlocks() {}
-void homeRaceAndFinalBlocks() {}
 
 }  // namespace corvell::cube

@@ -226,6 +226,9 @@ TEST_F(HumanTurnTest, RefusalInGerman) {
 
 TEST_F(HumanTurnTest, NoRefusalMessageWhenNoMoveIsLeft) {
     SetBoard({{0, 1}, {3, -2}, {5, -2}});
+    // Without the cube: the computer's verification rollout at the end of the
+    // turn would show its own wait panel.
+    cubeOff = 1;
     diceToPlay = 0;
     turnMoves = 0;
     pendingAction = 5;
