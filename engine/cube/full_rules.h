@@ -8,6 +8,30 @@
 
 namespace corvell::cube {
 
+// Cube features of the full rule base, written once at its start and read by all
+// its blocks. They live in work-array cells the last move search used for other
+// things; the decision overwrites them.
+// The doubler's blots within 1..6 points above a taker checker on the way from the
+// taker's rearmost checker to point 18 (the doubler's home blots while the taker is
+// on the bar).
+inline word& cubeDirectShotTargets = workArray.a[50];
+// The taker's pips still needed to bring its checkers home minus the doubler's.
+inline word& cubeHomeDistanceDiff = workArray.a[51];
+// -1 plus the doubler's made points between the two rearmost checkers while the
+// doubler's rearmost lies below the taker's run; otherwise -1.
+inline word& cubeOppPointsAhead = workArray.a[52];
+// The doubler's made points on 13 up to its rearmost checker.
+inline word& cubeOppPointsAbove12 = workArray.a[53];
+// With three or more doubler home points and its run reaching above point 5: the
+// points of the six from the run's low end that the doubler occupies (three or more
+// checkers in its home board); otherwise 0.
+inline word& cubeOppRunPoints = workArray.a[30];
+// The doubler's made home points the taker's enter chance stands for (0..6).
+inline word cubeOppHomePoints = 0;
+
+// A board read whose point may fall below 0: such a point is empty.
+inline int BOrEmpty(int p) { return p < 0 ? 0 : B(p); }
+
 // The cube features of workArray cells 30 and 50..53, computed once per call.
 void computeCubeFeatures();
 // The sign of the prelude's estimate, the trapped-checker rule and verifyFlag 0.

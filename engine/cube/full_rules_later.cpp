@@ -4,9 +4,6 @@
 
 namespace corvell::cube {
 
-void computeCubeFeatures() {}
-void firstBlock() {}
-void raceLeadAndBackCheckerBlocks() {}
 void doublerOnBarBlock() {}
 void takerOffBarBlock() {}
 void distantBackCheckerBranch() {}
