@@ -8,6 +8,7 @@ namespace corvell::cube {
 
 void exposedToShotsGroup() {
     if (featShots > 10) {
+        // Many shots, and at most one doubler checker on the bar.
         if (featShots > 18 && B(25) > -2) {
             if (oppEscapeChance > 50 && oppEnterChance > 56 && featMyCheckersOutsideHome > 2) winChance = 66;
             if (oppEnterChance > 75 && myPrimeLength < 3 && myEnterChance < 89) {
@@ -121,6 +122,7 @@ void trappedBehindRunGroup() {
                 winChance = 66;
             }
         }
+        // The doubler's run reaches above point 5.
         if (oppPrimeHigh > 5) {
             if (myBackBefore == 0) {
                 if (myEnterChance < 89 && oppBackBefore < 25 && featOppTrappedBefore < 3) {
@@ -305,6 +307,7 @@ void trappedBehindRunGroup() {
                 if (B(myBackBefore + 6) < -1 && oppPrimeLength > 3 && featShots > 10) winChance = 66;
             }
         }
+        // At most one doubler checker trapped behind the taker's run.
         if (featOppTrappedBefore < 2 && featMyTrappedBefore > 0) {
             if (featMyTrappedBefore > featOppTrappedBefore) {
                 if (oppEnterChance > 75 && myPrimeLength < 3 && myEnterChance < 97) {
@@ -372,6 +375,7 @@ void trappedBehindRunGroup() {
                 if (oppBackOutsideBefore < 12 && B(12) < 2 && oppEnterChance > 56) winChance = 70;
             }
         }
+        // The doubler holds five points or more in a row.
         if (oppPrimeLength > 4) {
             if (myPrimeLength < 3 && oppEnterChance > 56) {
                 if (oppBackBefore < 25) {
@@ -391,6 +395,7 @@ void trappedBehindRunGroup() {
                 if (B(myPrimeHigh + 1) == -2 && oppPrimeLow < 5) winChance = 71;
             }
         }
+        // A doubler run of four or more with the taker's rearmost checker below its top.
         if (oppPrimeLength > 3 && myBackBefore < oppPrimeHigh) {
             if (featOppTrappedBefore < 2 || featOppAnchors > 0) {
                 if (oppEnterChance > 56 && myPrimeLength < 3) {

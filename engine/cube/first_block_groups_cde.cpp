@@ -14,6 +14,7 @@ void weakTakerHomeGroup() {
             myPrimeLength < 4 && featOppTrappedBefore < 4) {
             winChance = 72;
         }
+        // The taker's longest run is a single point.
         if (myPrimeLength == 1) {
             if (B(17) < 2 && oppPrimeLength > 3 && myBackBefore < oppPrimeLow) winChance = 66;
             if (featOppTrappedBefore < 2) {
@@ -48,6 +49,7 @@ void weakTakerHomeGroup() {
         if (B(1) > 1) {
             if (B(myPrimeHigh + 1) < -1 && myPrimeHigh < 22 && oppEscapeChance > 20 && B(24) > 1) winChance = 70;
         }
+        // The taker holds at most one home point.
         if (oppEnterChance > 89) {
             if (myBackBefore == 0 && oppBackBefore < 25 && oppPrimeHigh > 5 && featOppTrappedBefore < 2 &&
                 myPrimeLength < 5 && oppPrimeLength > 1) {
@@ -156,6 +158,7 @@ void weakTakerHomeGroup() {
 }
 
 void rearmostCheckersGroup() {
+    // The doubler's rearmost checker above the taker's rearmost, below the taker's lowest outside checker.
     if (oppBackBefore < myBackOutsideBefore && featMyBack < oppBackBefore) {
         if (raceLead < -10 && featOppPointsInOppOuter + featOppBlotsInOppOuter > 0) winChance = 66;
         if (raceLead < -5 && myEnterChance < 75) winChance = 66;
