@@ -273,6 +273,22 @@ TEST_F(CubeFullRulesTest, RaceFormulaReplacesTheChanceAndADoubleAbove40IsTaken) 
     }
 }
 
+TEST_F(CubeFullRulesTest, TheRolloutRequestReadsTheChanceTheRuleBeforeItLeft) {
+    // The doubler's rearmost checker trapped (escape chance 5) four points above the
+    // taker's: no double (58); with the doubler 6 pips ahead that level asks for a rollout.
+    SetCloseRace();
+    featOppBack = 16;
+    oppBackBefore = 16;
+    myEnterChance = 75;
+    oppEscapeChance = 5;
+    raceLead = -6;
+    myCheckers = 14;
+    winChance = 0;
+    cube::raceLeadAndBackCheckerBlocks();
+    EXPECT_EQ(winChance, 58);
+    EXPECT_EQ(verifyFlag, 99);
+}
+
 TEST_F(CubeFullRulesTest, LargeRaceLeadAsksForARolloutBelow66) {
     // No branch of the back-checker block applies.
     myBackBefore = 5;
