@@ -255,13 +255,19 @@ void AnimateChecker() {
 
     const int u = unit;
     const int place = loopIndex;
-    // The arrived checker in full, then the board's background at that place
-    // goes back into the square buffer.
+    // The arrived checker in full on the board's square at the end of the trip,
+    // then the board's background there goes back into the square buffer. The
+    // slide's minor coordinate may stop one pixel short of the end; a checker
+    // drawn there would stand one pixel off the place where the redraw of its
+    // point or tray puts it, and the sliver outside that redraw would stay in
+    // the window. The square at the end covers the last disc, one pixel away.
+    const int endX = spanX1;
+    const int endY = spanY1;
+    BitBlt(squareBufferDc, 0, 0, u + 5, u + 5, boardBufferDc, endX - boardLeft + 6, endY - boardTop + 1, SRCCOPY);
     DrawChecker(squareBufferDc, sideToMove, 4, 4);
-    BitBlt(dc, spanX0, spanY0, u + 5, u + 5, squareBufferDc, 0, 0, SRCCOPY);
+    BitBlt(dc, endX, endY, u + 5, u + 5, squareBufferDc, 0, 0, SRCCOPY);
     GdiFlush();
-    BitBlt(squareBufferDc, 0, 0, u + 5, u + 5, boardBufferDc, spanX0 - boardLeft + 6, spanY0 - boardTop + 1,
-           SRCCOPY);
+    BitBlt(squareBufferDc, 0, 0, u + 5, u + 5, boardBufferDc, endX - boardLeft + 6, endY - boardTop + 1, SRCCOPY);
     SoundArrival(place);
     // A checker next to the bar may have slid over a bar stack.
     if (place == 6 || place == 7) DrawBarStack(dc, 0);

@@ -221,6 +221,42 @@ TEST_F(AnimateTest, EachFrameReachesTheWindowInTheMoversColours) {
     EXPECT_EQ(DiscAt(spanX0, spanY0), CodeColour(193));
 }
 
+// Trips on which the slide's minor coordinate stops one pixel short of the end.
+struct ShortTrip {
+    const char* what;
+    int side;
+    int x0, y0, x1, y1;  // as game control hands them over (the end one pixel further)
+};
+
+TEST_F(AnimateTest, TheArrivedCheckerStandsAtTheEndWhereTheSlideStoppedShort) {
+    const ShortTrip trips[] = {
+        {"x lags to the right and down", 0, 150, 120, 191, 161},
+        {"y lags to the right and down", 1, 150, 120, 192, 161},
+        {"x lags to the left and up", 0, 300, 300, 259, 259},
+    };
+    for (const ShortTrip& t : trips) {
+        SCOPED_TRACE(t.what);
+        BoardImage().fill(qRgb(0, 90, 0));
+        WindowImage().fill(qRgb(0, 0, 0));
+        sideToMove = static_cast<word>(t.side);
+        Trip(t.x0, t.y0, t.x1, t.y1, 10);
+        Animate();
+        const int endX = t.x1 - 1;
+        const int endY = t.y1 - 1;
+        ASSERT_TRUE(spanX0 != endX || spanY0 != endY) << "the slide reached its end";
+        // The checker as the redraw of its point puts it on the board image: the
+        // window must show it there and nothing of it one pixel off.
+        DrawChecker(boardBufferDc, sideToMove, endX + 4 - kLeft + 6, endY + 4 - kTop + 1);
+        int off = 0;
+        for (int y = endY + 2; y <= endY + kUnit + 2; ++y) {
+            for (int x = endX + 2; x <= endX + kUnit + 2; ++x) {
+                if (WindowPixel(x, y) != BoardPixel(x - kLeft + 6, y - kTop + 1)) ++off;
+            }
+        }
+        EXPECT_EQ(off, 0);
+    }
+}
+
 struct Pace {
     int pieceSpeed;
     int u;
