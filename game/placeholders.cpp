@@ -5,7 +5,6 @@
 namespace corvell {
 
 void WriteMatchLog() {}
-void ReplayMatchLog(word&) {}
 void TransferPositionFile() {}
 void RecallArchivePosition() {}
 void StoreArchivePosition() {}
