@@ -17,6 +17,7 @@
 #include "engine/random.h"
 #include "engine/textnum.h"
 #include "engine/words.h"
+#include "game/filewrite.h"
 #include "game/game.h"
 #include "game/shell_words.h"
 #include "game/words.h"
@@ -43,11 +44,10 @@ std::vector<double> ReadFields(const char* path) {
     return ReadNumberFields(text);
 }
 
-// Writes one line of numbers; write errors are not reported.
+// Replaces the file with one line of numbers; a failed write keeps the old file
+// and tells the player.
 void WriteLine(const char* path, const std::vector<double>& values, const std::vector<int>& digits = {}) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out << NumberLine(values, digits);
+    SaveWholeFile(path, NumberLine(values, digits));
 }
 
 // Field i rounded half to even as a wide integer; a missing field reads 0.
