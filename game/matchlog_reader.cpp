@@ -8,6 +8,7 @@
 // conversion stops as soon as the script grows past what the replay's 16-bit
 // positions can address (the log is then refused).
 #include <cctype>
+#include <charconv>
 #include <fstream>
 #include <string>
 
@@ -371,7 +372,11 @@ double LeadNumber(const std::string& text, std::size_t pos) {
         number += c;
     }
     if (!digits) return 0;
-    return std::strtod(number.c_str(), nullptr);
+    // The same under every locale: the decimal point is always ".".
+    if (number[0] == '+') number.erase(0, 1);
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
 }
 
 int RecogniseLogDialect(std::istream& in) {

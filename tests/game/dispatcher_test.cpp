@@ -541,6 +541,7 @@ TEST_F(DispatcherTest, DesignerApplyKeepsAnUnchangedMenuDesignWithABeep) {
 
 TEST_F(DispatcherTest, DuringALogReplayOnlyReplayCodesQuitAndStoreAct) {
     playMode = 1;
+    fileName = "Alpha@Beta@ 1)@31 8/5 6/5@42 8/4 6/4@";  // a loaded replay script
     Send(ActionStartGame);
     EXPECT_EQ(pendingAction, 0);
     EXPECT_EQ(programMode, 0);
