@@ -4,7 +4,6 @@
 
 namespace corvell {
 
-void WriteMatchLog() {}
 void TransferPositionFile() {}
 void RecallArchivePosition() {}
 void StoreArchivePosition() {}

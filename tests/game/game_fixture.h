@@ -55,6 +55,8 @@ inline std::string FileContent(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+inline bool FileExistsHere(const std::string& path) { return std::filesystem::is_regular_file(path); }
+
 inline void WriteFileContent(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
