@@ -64,14 +64,21 @@ std::string NumberField(word n) { return " " + LastTwo(NumText(n)) + ") "; }
 
 std::string Extension() { return matchLength > 0 ? ".MAT" : ".GAM"; }
 
+// The scores with which the current game of the log began: taken when the log
+// starts and after each result that lets the match go on. A game whose first
+// entry is its result (a resignation before any roll was logged) is written
+// after its points have been added; its names line still shows these.
+word gameStartWhiteScore = 0;
+word gameStartBlackScore = 0;
+
 // The log's names line: White left, Black from column 34, with the scores
 // before the game during a match.
-std::string NamesLine() {
+std::string NamesLine(bool result) {
     std::string left = " " + whiteName;
     std::string right = blackName;
     if (matchLength > 0) {
-        left += " :" + NumText(whiteScore);
-        right += " :" + NumText(blackScore);
+        left += " :" + NumText(result ? gameStartWhiteScore : whiteScore);
+        right += " :" + NumText(result ? gameStartBlackScore : blackScore);
     }
     return Fit(left, 33) + right + kLineEnd;
 }
@@ -129,6 +136,8 @@ void StartLog() {
     logGameNo = 0;
     logCursor = 880;
     logEvent() = 0;
+    gameStartWhiteScore = whiteScore;
+    gameStartBlackScore = blackScore;
     // A log that could not be started stays requested: the next game tries again.
     if (!started) logCursor = 1;
 }
@@ -255,6 +264,8 @@ std::string ResultText(bool rollerWhite, bool& finished) {
         logMoveNo = 0;
         logGameNo = static_cast<word>(logGameNo + 1);
         out += text + kLineEnd + kLineEnd + " Game" + NumText(logGameNo + 1) + kLineEnd;
+        gameStartWhiteScore = whiteScore;
+        gameStartBlackScore = blackScore;
     } else {
         if (matchLength > 0) text += " and the match";
         out += text + kLineEnd;
@@ -281,7 +292,7 @@ void WriteEntry() {
     if (!(p == 25 || rolledDie1 <= 0)) {
         const std::string name = "TESSARON" + Extension();
         std::string out;
-        if (logMoveNo == 0) out += NamesLine();
+        if (logMoveNo == 0) out += NamesLine(logEvent() < -2);
 
         workArray.clear(0, 50);
         workArray.clear(100, 150);

@@ -218,6 +218,28 @@ TEST_F(LogWriterTest, BlackBearingOffLastWritesItsTurnBeforeTheResultAndAMatchGo
     EXPECT_EQ(logCursor, 1);
 }
 
+TEST_F(LogWriterTest, AGameWhoseFirstEntryIsItsResultShowsTheScoresBeforeIt) {
+    matchLength = 3;
+    blackScore = 1;
+    StartLog();
+    // White resigns at the opening: the match routine has added Black's point
+    // before the result is logged.
+    rolledDie1 = 1;
+    rolledDie2 = 3;
+    sideToMove = 0;
+    blackScore = 2;
+    Result(1);
+    const std::string log = FileContent("TESSARON.MAT");
+    EXPECT_NE(log.find(" Game 1\r\n Player2 : 0                     Corvell : 1\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" Game 2\r\n"), std::string::npos) << log;
+    // The next game's names line shows the new score.
+    gametest::SetStandardStart();
+    Turn(0, 3, 1, {{8, 5}, {6, 5}});
+    NextRoll();
+    EXPECT_NE(FileContent("TESSARON.MAT").find(" Game 2\r\n Player2 : 0                     Corvell : 2\r\n"),
+              std::string::npos);
+}
+
 TEST_F(LogWriterTest, HitsChainsAndTheNumberField) {
     struct Case {
         const char* name;
