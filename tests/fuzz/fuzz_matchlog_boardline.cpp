@@ -1,0 +1,10 @@
+// Fuzz target of the match-log reader for the board-line log: conversion of
+// any input into the replay script, and the replay of that script.
+#include <cstddef>
+#include <cstdint>
+
+#include "tests/fuzz/fuzz_matchlog_common.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return corvell::fuzz::RunDialect(corvell::BoardLineDialect, data, size);
+}
