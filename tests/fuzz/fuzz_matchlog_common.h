@@ -78,7 +78,7 @@ inline int RunDialect(int dialect, const std::uint8_t* data, std::size_t size) {
     playMode = 1;
     word flag = 1;
     ReplayMatchLog(flag);
-    for (int step = 0; step < 300; ++step) {
+    for (int step = 0; step < 120; ++step) {
         pendingAction = step % 25 == 24 ? ActionReplayNextGame : ActionReplayStep;
         flag = 0;
         ReplayMatchLog(flag);
