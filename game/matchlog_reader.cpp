@@ -58,9 +58,25 @@ std::string Part(const std::string& s, std::size_t pos, std::size_t n) {
 // A number of a line stored into a word: half to even, -32768 out of range.
 word WordAt(const std::string& s, std::size_t pos) { return static_cast<word>(ROUND(LeadNumber(s, pos))); }
 
+// No line of a log the replay can use comes near this length; the rest of a
+// longer line is passed over, so that a file without line ends cannot fill the
+// memory.
+constexpr std::size_t kMaxLineLength = 64 * 1024;
+
 // One line of the file without its line end; false at the end of the file.
 bool NextLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) return false;
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr) return false;
+    bool any = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) break;
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < kMaxLineLength) line += static_cast<char>(c);
+    }
+    if (!any) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }

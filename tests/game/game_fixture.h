@@ -80,6 +80,11 @@ inline void ClearGameWords() {
                     &lastMatchLength, &whiteScore, &blackScore, &crawfordState})
         *w = 0;
     clickPoint = 0;
+    // The match log's writer and replay.
+    for (word* w : {&logMoveNo, &logGameNo, &replayCursor, &replayGameNo, &replayMoveNo, &replayWhiteScore,
+                    &replayBlackScore})
+        *w = 0;
+    replayText.clear();
     oppPrimeLow = 1;
     whiteOff = blackOff = whiteOffShown = blackOffShown = 15;
     myCheckers = oppCheckers = 15;

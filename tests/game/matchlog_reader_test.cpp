@@ -198,6 +198,13 @@ TEST(MatchLogLimits, AScriptTheReplayCannotAddressIsRefused) {
     EXPECT_EQ(Convert(ServerDialect, server), V{"<refused>"});
 }
 
+TEST(MatchLogLimits, AVeryLongLineIsReadOnlyInPart) {
+    // A line without an end: its first part is a numbered line, the rest is
+    // passed over.
+    const std::string text = "  1) 31: 8/5 6/5" + std::string(200000, ' ') + "x\n  2) 42: 8/4 6/4\n";
+    EXPECT_EQ(Convert(NumberedMoveDialect, text), (V{" 1)", "31 8/5 6/5", " 2)", "42 8/4 6/4"}));
+}
+
 using MatchLogLoading = ReplayTest;
 
 TEST_F(MatchLogLoading, AFileInNoDialectAMissingFileAndAnOversizedLogAreRefused) {
