@@ -33,9 +33,9 @@ double LeadNumber(const std::string& text, std::size_t pos = 0);
 // the number of lines read (7 or fewer) when no line marks a dialect.
 int RecogniseLogDialect(std::istream& in);
 
-// Converts a whole log in the given dialect into the replay script. Reads and
-// sets the words the conversion uses (names, scores, the cube value, workArray
-// cells 1..24, replayText). nullopt when the script would reach
+// Converts a whole log in the given dialect into the replay script. Sets the
+// words the conversion uses (names, scores, the cube value, workArray cells
+// 1..24, replayText); the scores and replayText start from 0 and empty. nullopt when the script would reach
 // kMaxScriptLength characters.
 std::optional<std::string> ConvertMatchLog(int dialect, std::istream& in);
 

@@ -413,6 +413,10 @@ int RecogniseLogDialect(std::istream& in) {
 }
 
 std::optional<std::string> ConvertMatchLog(int dialect, std::istream& in) {
+    // Each conversion starts from no score line and no match length read.
+    replayWhiteScore = 0;
+    replayBlackScore = 0;
+    replayText.clear();
     Script script;
     BoardLineState boardLine;
     ServerState server;
@@ -456,9 +460,6 @@ void LoadMatchLog() {
     std::optional<std::string> script;
     if (dialect > 40) {
         std::ifstream in(fileName, std::ios::binary);
-        replayWhiteScore = 0;
-        replayBlackScore = 0;
-        replayText.clear();
         if (in) script = ConvertMatchLog(dialect, in);
     }
     if (script) {
