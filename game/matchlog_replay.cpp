@@ -413,61 +413,6 @@ void CloseReplay() {
 
 }  // namespace
 
-std::optional<std::vector<LogMove>> ParseLogMoves(const std::string& moves) {
-    std::vector<LogMove> list;
-    std::size_t pos = 0;
-    for (;;) {
-        while (pos < moves.size() && (moves[pos] == ' ' || moves[pos] == '\t')) ++pos;
-        if (!(LeadNumber(moves, pos) > 0)) break;
-        // One item: up to the next space; its "/" must lie within it.
-        const std::size_t space = moves.find(' ', pos);
-        const std::size_t end = space == npos ? moves.size() : space;
-        const std::size_t slash = moves.find('/', pos);
-        if (slash == npos || slash >= end) return std::nullopt;
-        list.push_back({ROUND(LeadNumber(moves, pos)), ROUND(LeadNumber(moves.substr(0, end), slash + 1))});
-        pos = end;
-    }
-    return list;
-}
-
-bool LogMovesFit(const std::vector<LogMove>& moves, int side, const int (&start)[26]) {
-    int b[26];
-    for (int p = 0; p <= 25; ++p) b[p] = start[p];
-    for (const LogMove& m : moves) {
-        if (m.from < 1 || m.from > 25 || m.to < 0 || m.to >= m.from) return false;
-        if (side == 0) {
-            // White's own point p is cell 25 - p; its bar (25) is cell 0.
-            const int from = 25 - m.from;
-            if (b[from] < 1) return false;
-            b[from] -= 1;
-            if (m.to == 0) continue;
-            const int to = 25 - m.to;
-            if (b[to] < -1) return false;
-            if (b[to] == -1) {
-                b[to] = 1;
-                b[25] -= 1;
-            } else {
-                b[to] += 1;
-            }
-        } else {
-            // Black's own numbering is the board's; its bar is cell 25.
-            const int from = m.from;
-            if (b[from] > -1) return false;
-            b[from] += 1;
-            if (m.to == 0) continue;
-            const int to = m.to;
-            if (b[to] > 1) return false;
-            if (b[to] == 1) {
-                b[to] = -1;
-                b[0] += 1;
-            } else {
-                b[to] -= 1;
-            }
-        }
-    }
-    return true;
-}
-
 void ReplayMatchLog(word& flag) {
     if (playMode == -1) {
         LoadMatchLog();
