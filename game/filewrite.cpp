@@ -13,9 +13,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "game/shell_words.h"
@@ -114,6 +116,23 @@ bool SaveWholeFile(const std::string& name, std::string_view bytes) {
     if (!name.empty() && ReplaceFile(name, bytes)) return true;
     ReportUnsavedFile(name);
     return false;
+}
+
+bool ReadRegularFile(const std::string& name, std::string& bytes, std::size_t maxBytes) {
+    bytes.clear();
+    struct stat st {};
+    if (name.empty() || stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return false;
+    char chunk[4096];
+    while (bytes.size() < maxBytes) {
+        const std::size_t want = std::min(sizeof chunk, maxBytes - bytes.size());
+        in.read(chunk, static_cast<std::streamsize>(want));
+        const std::streamsize got = in.gcount();
+        if (got <= 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    return !in.bad();
 }
 
 }  // namespace corvell

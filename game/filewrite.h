@@ -16,3 +16,12 @@ namespace corvell {
 bool SaveWholeFile(const std::string& name, std::string_view bytes);
 
 }  // namespace corvell
+
+namespace corvell {
+
+// Reads at most maxBytes of file `name` into bytes. Only a regular file is
+// opened (a pipe or a device would block or never end); false when `name` is
+// not one or cannot be read.
+bool ReadRegularFile(const std::string& name, std::string& bytes, std::size_t maxBytes);
+
+}  // namespace corvell

@@ -4,9 +4,4 @@
 
 namespace corvell {
 
-void TransferPositionFile() {}
-void RecallArchivePosition() {}
-void StoreArchivePosition() {}
-void EraseArchivePosition() {}
-
 }  // namespace corvell

@@ -84,13 +84,14 @@ word RolloutGamesFromField(const std::vector<double>& fields, std::size_t i) {
 }
 
 // The window: 1 maximised, 2 borderless full screen, otherwise the outer width;
-// a value of 1 or below (0 without a file) and a width wider than the screen
-// give the full-screen client width less 100.
+// a value of 1 or below (0 without a file), a width narrower than the first
+// layout's own width and a width wider than the screen give the full-screen
+// client width less 100.
 word WindowModeFromField(const std::vector<double>& fields, std::size_t i) {
     const long long missing = GetSystemMetrics(SM_CXFULLSCREEN) - 100;
     long long v = FieldValue(fields, i);
     if (v > GetSystemMetrics(SM_CXSCREEN)) v = missing;
-    if (v != 1 && v != 2 && v <= 1) v = missing;
+    if (v != 1 && v != 2 && v < kFirstLayoutWidth) v = missing;
     if (v < kWordMin || v > kWordMax) return 0;
     return static_cast<word>(v);
 }
