@@ -109,6 +109,8 @@ void ReadResultsFile();
 void ShowMatchScoreboard();
 // The match-log writer.
 void WriteMatchLog();
+// The first n characters of a name (UTF-8: characters, not bytes, are counted).
+std::string FirstCharacters(const std::string& text, std::size_t n);
 
 // The dispatcher: handles the one action code in pendingAction (and may
 // replace it).

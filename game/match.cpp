@@ -22,6 +22,20 @@
 
 namespace corvell {
 
+// The first n characters of a name. Names are UTF-8, so characters are counted,
+// not bytes: an umlaut is one character and is never cut in half.
+std::string FirstCharacters(const std::string& text, std::size_t n) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Continuation bytes belong to the character before them.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters == n) return text.substr(0, i);
+        ++characters;
+    }
+    return text;
+}
+
+
 namespace {
 
 // The result of a match game scored in this call.
@@ -90,19 +104,6 @@ int ApplyCrawfordRule() {
         c = 12;
     }
     return c;
-}
-
-// The first n characters of a name. Names are UTF-8, so characters are counted,
-// not bytes: an umlaut is one character and is never cut in half.
-std::string FirstCharacters(const std::string& text, std::size_t n) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // Continuation bytes belong to the character before them.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (characters == n) return text.substr(0, i);
-        ++characters;
-    }
-    return text;
 }
 
 // The body of the side panel: the Crawford box, the players, the Cancel button

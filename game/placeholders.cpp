@@ -4,7 +4,4 @@
 
 namespace corvell {
 
-void WriteMatchLog() {}
-void ReplayMatchLog(word&) {}
-
 }  // namespace corvell

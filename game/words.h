@@ -19,6 +19,22 @@ inline word blackOffShown = 0;
 // requested; 10 a new log is to be started; 880 a log runs and nothing is
 // recorded for this turn; 881..884 the workArray cell of the last move code.
 inline word logCursor = 0;
+// The match-log writer: the number of the current line within the game (0: the
+// names line of this game is still to be written), and the games of the log
+// that have ended while the match went on.
+inline word logMoveNo = 0;
+inline word logGameNo = 0;
+
+// The log replay: the position in the replay script of the separator that ends
+// the last token read (0: before the first token), the token being worked on,
+// the game and move numbers shown, and the scores of the first and the second
+// player at the start of the game.
+inline word replayCursor = 0;
+inline std::string replayText;
+inline word replayGameNo = 0;
+inline word replayMoveNo = 0;
+inline word replayWhiteScore = 0;
+inline word replayBlackScore = 0;
 
 // The dice seed (shown in the status bar; negative: marked for reuse).
 inline std::int32_t diceSeed = 0;

@@ -195,7 +195,9 @@ TEST_F(DiceTest, OpeningRollShowsTheStartPanelAndStartsARequestedLog) {
     RollDice();
     EXPECT_EQ(calls("OpenPanel"), 1);
     EXPECT_EQ(calls("DrawButton"), 1);
-    EXPECT_EQ(logCursor, 10);
+    // The log writer has started the new log.
+    EXPECT_EQ(logCursor, 880);
+    EXPECT_TRUE(gametest::FileExistsHere("TESSARON.GAM"));
 }
 
 TEST_F(DiceTest, DiceSoundAndFallbackBeeps) {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/textnum.h"
 #include "tests/game/dispatcher_fixture.h"
+#include "tests/game/matchlog_fixture.h"
 
 namespace corvell::dispatchtest {
 namespace {
@@ -182,9 +184,11 @@ TEST_F(WholeGameTest, ThreePointMatchWithTheCrawfordRule) {
     whiteName = "Ann";
     blackName = "Corvell";
     playMode = 2;
+    logCursor = 1;  // "Record log file"
     Send(ActionClearBoard);
     ASSERT_EQ(programMode, 0);
 
+    std::vector<std::string> playersAtGameStart;
     bool crawfordGamePlayed = false;
     bool matchOver = false;
     for (int game = 1; game <= 12 && !matchOver; ++game) {
@@ -193,6 +197,8 @@ TEST_F(WholeGameTest, ThreePointMatchWithTheCrawfordRule) {
         const int crawford0 = crawfordState;
         const std::size_t boxesFrom = script().messageBoxes.size();
 
+        playersAtGameStart.push_back("Ann :" + NumText(white0));
+        playersAtGameStart.push_back("Corvell :" + NumText(black0));
         Send(ActionStartGame);
         ASSERT_EQ(programMode, -1) << "game " << game;
         EXPECT_EQ(whiteName, "Ann");
@@ -265,6 +271,62 @@ TEST_F(WholeGameTest, ThreePointMatchWithTheCrawfordRule) {
     EXPECT_TRUE(crawfordGamePlayed);
     EXPECT_EQ(playMode, 2);
     EXPECT_TRUE(std::filesystem::exists("TESSARON.RES"));
+
+    // The match log holds every game with the scores at its start, and the
+    // match's end; the program's reader reads it back so.
+    EXPECT_EQ(logCursor, 1);
+    const auto tokens = logtest::Convert(NumberedMoveDialect, FileContent("TESSARON.MAT"));
+    ASSERT_FALSE(tokens.empty());
+    EXPECT_EQ(tokens[0], " 3");
+    std::vector<std::string> players;
+    int games = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].rfind("Game", 0) != 0) continue;
+        ++games;
+        EXPECT_EQ(tokens[i], "Game" + NumText(games));
+        ASSERT_LT(i + 2, tokens.size());
+        players.push_back(tokens[i + 1]);
+        players.push_back(tokens[i + 2]);
+    }
+    EXPECT_EQ(players, playersAtGameStart);
+    EXPECT_NE(tokens.back().find("and the match"), std::string::npos) << tokens.back();
+}
+
+// A game recorded in a log and replayed from it ends in the same position with
+// the same result.
+TEST_F(WholeGameTest, ARecordedGameReplaysToTheSameEnd) {
+    logCursor = 1;
+    const std::size_t boxesFrom = script().messageBoxes.size();
+    Send(ActionStartGame);
+    PlayToTheEnd([] {});
+    ASSERT_EQ(programMode, 0);
+    ASSERT_EQ(logCursor, 1);  // the result closed the log
+    const Expected e = ExpectedResult(boxesFrom, false);
+    std::vector<int> end;
+    for (int p = 0; p <= 25; ++p) end.push_back(board[p]);
+    if (panelState != 0) ClickPoint(ActionPointerLeft, 12);
+
+    // The replay, step by step until the result.
+    Shell().Clear();
+    fileName = "TESSARON.GAM";
+    playMode = -1;
+    word mode = 0;
+    ReplayMatchLog(mode);
+    ASSERT_EQ(playMode, 1);
+    mode = 1;
+    ReplayMatchLog(mode);
+    for (int i = 0; i < kMaxEvents && Shell().panels.empty(); ++i) {
+        pendingAction = ActionReplayStep;
+        mode = 0;
+        ReplayMatchLog(mode);
+        ASSERT_EQ(Shell().FindText("Log file error !"), nullptr);
+    }
+    ASSERT_EQ(Shell().panels.size(), 1u);
+    std::vector<int> replayed;
+    for (int p = 0; p <= 25; ++p) replayed.push_back(board[p]);
+    EXPECT_EQ(replayed, end);
+    EXPECT_EQ(Shell().panels[0].text,
+              "# " + std::string(e.whiteWins ? "Player2" : "Corvell") + " -  wins" + NumText(e.points) + " point#");
 }
 
 TEST_F(WholeGameTest, DemoGameRunsToItsEndOnTimerSteps) {

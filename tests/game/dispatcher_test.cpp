@@ -559,6 +559,7 @@ TEST_F(DispatcherTest, DesignerApplyTakesTheDesignersOwnWordsNotTheSharedWorkCel
 
 TEST_F(DispatcherTest, DuringALogReplayOnlyReplayCodesQuitAndStoreAct) {
     playMode = 1;
+    fileName = "Alpha@Beta@ 1)@31 8/5 6/5@42 8/4 6/4@";  // a loaded replay script
     Send(ActionStartGame);
     EXPECT_EQ(pendingAction, 0);
     EXPECT_EQ(programMode, 0);

@@ -151,19 +151,29 @@ TEST_F(DoublingTest, PendingComputerDoubleDropped) {
     cubeValue = 4;
     cubeOwner = -1;
     logCursor = 880;
+    logMoveNo = 1;
+    rolledDie1 = 3;  // White's turn before the double
+    rolledDie2 = 5;
     script().messageBoxAnswers.push_back(IDNO);
     pendingAction = 2;  // a digit typed in the dice box
     OfferPendingDouble(false);
     EXPECT_EQ(pendingAction, IDNO);
     EXPECT_EQ(blackPointsVsComputer, 4);
     EXPECT_EQ(doublingAllowed, 0);
-    EXPECT_EQ(workArray[880], -40);  // the win line follows the double's record
+    // The win line follows the double's record.
+    const std::string log = testing::FileContent("TESSARON.GAM");
+    EXPECT_NE(log.find(" Doubles => 8\r\n  3)  Drops"), std::string::npos) << log;
+    EXPECT_NE(log.find(" wins 4 point\r\n"), std::string::npos) << log;
 }
 
 TEST_F(DoublingTest, MatchLogRecordsTheDouble) {
     logCursor = 881;
+    logMoveNo = 1;
+    rolledDie1 = 2;  // Black's turn before White's double
+    rolledDie2 = 4;
     OfferDouble();  // the computer takes
-    EXPECT_EQ(workArray[880], -2);
+    const std::string log = testing::FileContent("TESSARON.GAM");
+    EXPECT_NE(log.find("  2)  Doubles => 2                Takes\r\n"), std::string::npos) << log;
 }
 
 TEST_F(DoublingTest, DemoShowsTheCubeActionPanel) {

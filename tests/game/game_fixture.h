@@ -55,6 +55,8 @@ inline std::string FileContent(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+inline bool FileExistsHere(const std::string& path) { return std::filesystem::is_regular_file(path); }
+
 inline void WriteFileContent(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
@@ -78,6 +80,11 @@ inline void ClearGameWords() {
                     &lastMatchLength, &whiteScore, &blackScore, &crawfordState})
         *w = 0;
     clickPoint = 0;
+    // The match log's writer and replay.
+    for (word* w : {&logMoveNo, &logGameNo, &replayCursor, &replayGameNo, &replayMoveNo, &replayWhiteScore,
+                    &replayBlackScore})
+        *w = 0;
+    replayText.clear();
     oppPrimeLow = 1;
     whiteOff = blackOff = whiteOffShown = blackOffShown = 15;
     myCheckers = oppCheckers = 15;

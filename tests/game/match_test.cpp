@@ -212,6 +212,10 @@ TEST_F(MatchTest, MatchEndTextsCounterAndScoreboard) {
     blackScore = 1;
     crawfordState = CrawfordState::Played;
     logCursor = 880;
+    logMoveNo = 1;
+    rolledDie1 = 1;  // White's last turn bore off the last checker
+    rolledDie2 = 2;
+    workBoard[24] = 1;
     programMode = 1;
     myCheckers = 0;
     oppCheckers = 15;  // a gammon at 2 takes White beyond the length
@@ -219,7 +223,8 @@ TEST_F(MatchTest, MatchEndTextsCounterAndScoreboard) {
     cubeValue = 2;
     ScoreGame();
 
-    EXPECT_EQ(workArray[880], -40);
+    EXPECT_NE(testing::FileContent("TESSARON.MAT").find("     wins 4 point and the match\r\n"), std::string::npos);
+    EXPECT_EQ(logCursor, 1);
     EXPECT_NE(Shell().FindText("White has won"), nullptr);
     EXPECT_NE(Shell().FindText(" 4 point(s)"), nullptr);
     EXPECT_NE(Shell().FindText("and the match!"), nullptr);

@@ -169,12 +169,17 @@ TEST_F(ScoreGameTest, CubeOffShowsNoCube) {
 
 TEST_F(ScoreGameTest, MatchLogResultCode) {
     logCursor = 880;
+    logMoveNo = 1;
+    rolledDie1 = 1;  // Black's last turn bore off the last checker
+    rolledDie2 = 2;
+    workBoard[1] = -1;
     myCheckers = 15;
     oppCheckers = 0;
     featMyBack = 10;
     cubeValue = 2;
     ScoreGame();
-    EXPECT_EQ(workArray[880], -40);
+    EXPECT_NE(testing::FileContent("TESSARON.GAM").find(std::string(33, ' ') + "wins 4 point\r\n"),
+              std::string::npos);
 }
 
 TEST_F(ScoreGameTest, SecondCallAndDemoDoNothing) {

@@ -1,6 +1,7 @@
 // The game, file, view and help commands: what reaches the dispatcher in which
 // program state, the Enter lock, key "2", "Finish game", "Swap sides", the
 // rollout gate, the seed box, the file dialogs and the manual.
+#include <fstream>
 #include <string>
 
 #include "engine/textnum.h"
@@ -353,13 +354,21 @@ TEST_F(CommandsTest, ReplayLogFileOnlyWhileIdleAndNoMatchRuns) {
     EXPECT_TRUE(script().fileDialogs.empty());
 
     programMode = 0;
+    {
+        std::ofstream log(PathOf("game.mat"), std::ios::binary);
+        log << " Player2                         Corvell\r\n  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n";
+    }
     script().fileAnswers.push_back(std::string("game.mat"));
     Command(cmd::ReplayLogFile);
     ASSERT_EQ(script().fileDialogs.size(), 1u);
     EXPECT_EQ(script().fileDialogs[0].title, "Open match log file");
     EXPECT_EQ(script().fileDialogs[0].filter,
               "Log files (*.NG *.MAT *.GAM *.SGG)|*.NG;*.MAT;*.GAM;*.SGG|All files|*.*");
-    EXPECT_EQ(fileName, PathOf("game.mat"));
+    EXPECT_EQ(lastFilePath, PathOf("game.mat"));
+    // The chosen log was read: its script replaces the name and the replay runs.
+    EXPECT_EQ(playMode, 1);
+    EXPECT_EQ(fileName.substr(0, 16), "Player2@Corvell@");
+    EXPECT_EQ(replayGameNo, 1);
 }
 
 TEST_F(CommandsTest, RecordLogFileToggles) {

@@ -1,0 +1,65 @@
+// The match logs: the writer's file names, the reader of the three dialects and
+// the replay script it builds, and the checks a turn of the script passes before
+// it reaches the board.
+//
+// The replay script is one string of tokens, each followed by the separator "@".
+// Its positions are 16-bit words, so a script of kMaxScriptLength characters or
+// more is refused.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvell {
+
+// The dialects a log is read in (the codes the recognition leaves).
+enum LogDialect : int {
+    BoardLineDialect = 50,
+    NumberedMoveDialect = 60,
+    ServerDialect = 70,
+};
+
+constexpr char kScriptSeparator = '@';
+constexpr std::size_t kMaxScriptLength = 32767;
+
+// The number at position pos of a text: spaces, TABs and line feeds skipped,
+// then an optional sign, digits and a decimal point up to the first other
+// character. No digits (or a position past the end) give 0.
+double LeadNumber(const std::string& text, std::size_t pos = 0);
+
+// The recognition over the first seven lines of a log: the dialect's code, or
+// the number of lines read (7 or fewer) when no line marks a dialect.
+int RecogniseLogDialect(std::istream& in);
+
+// Converts a whole log in the given dialect into the replay script. Sets the
+// words the conversion uses (names, scores, the cube value, workArray cells
+// 1..24, replayText); the scores and replayText start from 0 and empty. nullopt when the script would reach
+// kMaxScriptLength characters.
+std::optional<std::string> ConvertMatchLog(int dialect, std::istream& in);
+
+// The loading half of ReplayMatchLog: reads the log named by fileName, and
+// either puts its script into fileName and starts the replay (playMode 1) or
+// refuses it with "Unable to open this file" (playMode 0).
+void LoadMatchLog();
+
+// One checker move of a turn token, in the mover's own numbering (bar 25, off 0).
+struct LogMove {
+    int from = 0;
+    int to = 0;
+};
+
+// The checker moves of a turn token's move part (after the dice): each item
+// "from/to" as the replay reads it, up to the first item that does not start
+// with a number above 0. nullopt when an item that starts with a number holds
+// no "/".
+std::optional<std::vector<LogMove>> ParseLogMoves(const std::string& moves);
+
+// Whether the moves can be made one after another for side (0 White, 1 Black)
+// on the position b (cells 0..25, White positive): each from-point 1..25 holds
+// a checker of the mover, each to-point lies below it (0 bears off), and no
+// to-point is held by two or more of the opponent's checkers.
+bool LogMovesFit(const std::vector<LogMove>& moves, int side, const int (&b)[26]);
+
+}  // namespace corvell

@@ -1,0 +1,499 @@
+// The match-log formats: recognition of the three dialects a log is written in
+// (the program's own numbered two-column log, the board-line log and the game
+// server's log), the conversion of a whole log into the replay script (one string
+// of tokens each followed by "@"), and the reading and checking of a turn's
+// moves. No file, window or game routine is used here, so that the fuzz build
+// compiles these alone.
+//
+// A log is outside input. Every position taken from a line stays within the
+// line, a repeated move is copied at most as often as a turn can hold it, and the
+// conversion stops as soon as the script grows past what the replay's 16-bit
+// positions can address (the log is then refused).
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <vector>
+#include <string>
+
+#include "engine/numbers.h"
+#include "engine/textnum.h"
+#include "engine/words.h"
+#include "game/matchlog.h"
+#include "game/words.h"
+
+namespace corvell {
+
+namespace {
+
+constexpr std::size_t npos = std::string::npos;
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string LTrim(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    return s.substr(i);
+}
+
+std::string Trim(const std::string& s) {
+    std::string t = LTrim(s);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+
+bool Contains(const std::string& s, const char* part) { return s.find(part) != npos; }
+
+bool StartsWith(const std::string& s, const char* part) { return s.rfind(part, 0) == 0; }
+
+// The text of s from position pos on, empty past the end.
+std::string From(const std::string& s, std::size_t pos) { return pos < s.size() ? s.substr(pos) : std::string(); }
+
+// At most n characters of s from position pos, empty past the end.
+std::string Part(const std::string& s, std::size_t pos, std::size_t n) {
+    return pos < s.size() ? s.substr(pos, n) : std::string();
+}
+
+// A number of a line stored into a word: half to even, -32768 out of range.
+word WordAt(const std::string& s, std::size_t pos) { return static_cast<word>(ROUND(LeadNumber(s, pos))); }
+
+// No line of a log the replay can use comes near this length; the rest of a
+// longer line is passed over, so that a file without line ends cannot fill the
+// memory.
+constexpr std::size_t kMaxLineLength = 64 * 1024;
+
+// One line of the file without its line end; false at the end of the file.
+bool NextLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr) return false;
+    bool any = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) break;
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < kMaxLineLength) line += static_cast<char>(c);
+    }
+    if (!any) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+// The script being built: emitting a token appends it and the separator.
+class Script {
+public:
+    void Emit(const std::string& token) {
+        text_ += token;
+        text_ += kScriptSeparator;
+    }
+    void Append(const std::string& s) { text_ += s; }
+    std::string& text() { return text_; }
+    bool TooLong(std::size_t pending = 0) const { return text_.size() + pending >= kMaxScriptLength; }
+
+private:
+    std::string text_;
+};
+
+// ---------------------------------------------------------------------------
+// The program's own log: numbered lines, White's turn left, Black's turn from
+// column 34.
+// ---------------------------------------------------------------------------
+
+void NumberedMoveLine(Script& script, std::string line) {
+    if (Contains(Lower(line), "point match")) {
+        script.text().clear();
+        script.Emit(NumText(WordAt(line, 0)));
+        line.clear();
+    }
+    if (line.size() <= 3) return;
+
+    if (LeadNumber(line, 0) > 0) {
+        // The move number, when the left column holds a turn.
+        const std::size_t bracket = Part(line, 0, 4).find(')');
+        const std::size_t k = bracket == npos ? 0 : bracket + 1;
+        if (k > 0 && LeadNumber(line, k) > 0) script.Emit(line.substr(1, k - 1));
+        line = From(line, k);
+        std::string kept;
+        for (char c : line)
+            if (c != ':') kept += c;
+        line = kept;
+        // An empty left column: the second player moved first.
+        if (StartsWith(line, "     ")) line = std::string("next") + kScriptSeparator + LTrim(line);
+    }
+
+    if (line.size() < 30 || Contains(line, "next")) {
+        script.Emit(LTrim(line));
+    } else if (Contains(Lower(line), "wins ")) {
+        script.Emit(line);
+    } else {
+        script.Emit(Trim(Part(line, 0, 28)));
+        const std::string right = Trim(From(line, 28));
+        if (!right.empty()) script.Emit(right);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The board-line log: score lines, "board:" lines, "X:" and "O:" turn lines.
+// ---------------------------------------------------------------------------
+
+struct BoardLineState {
+    bool matchEnded = false;  // " and the match" remembered
+    word gameCounter = 0;
+    word moveCounter = 0;
+};
+
+// Reads the 24 points of a "board:" line into workArray cells 1..24 and answers
+// whether the position is symmetric (the standard start is).
+bool ReadBoardLine(const std::string& line, const std::string& lower) {
+    std::size_t pos = lower.find("board:") + 6;
+    for (int i = 1; i <= 24; ++i) {
+        if (line.empty() || pos >= line.size() - 1) break;
+        workArray[i] = WordAt(line, pos);
+        const std::size_t comma = line.find(',', pos);
+        pos = comma == npos ? 0 : comma + 1;
+    }
+    for (int i = 1; i <= 12; ++i) {
+        if (workArray[i] + workArray[25 - i] != 0) return false;
+    }
+    return true;
+}
+
+void ScoreLine(Script& script, BoardLineState& st, const std::string& line, const std::string& lower) {
+    const std::size_t dash = line.find('-');
+    const std::size_t before = dash == npos || dash < 2 ? 0 : dash - 2;
+    const std::size_t after = dash == npos ? 0 : dash + 1;
+    word a = WordAt(line, before);
+    word b = WordAt(line, after);
+    const word previousA = replayWhiteScore;
+    const word previousB = replayBlackScore;
+
+    if (script.text().empty()) {
+        // The match header.
+        const std::size_t in_a = lower.find(" in a ");
+        script.Emit(NumText(WordAt(line, in_a == npos ? line.size() : in_a + 6)));
+        st.gameCounter = 0;
+    } else {
+        // The end of a game: the points are the growth of the winner's score.
+        if (Contains(lower, "wins")) {
+            std::swap(a, b);
+            st.matchEnded = true;
+        }
+        word points;
+        if (b == previousB) {
+            script.Append(std::string(24, ' '));
+            points = static_cast<word>(a - previousA);
+        } else {
+            points = static_cast<word>(b - previousB);
+        }
+        script.Emit("wins" + NumText(points) + " points" + (st.matchEnded ? " and the match" : ""));
+    }
+
+    st.gameCounter = static_cast<word>(st.gameCounter + 1);
+    st.moveCounter = 0;
+    cubeValue = 1;
+    if (!st.matchEnded) script.Emit("Game" + NumText(st.gameCounter));
+    replayWhiteScore = a;
+    replayBlackScore = b;
+}
+
+void PlayersLine(Script& script, const std::string& line, const std::string& lower) {
+    const std::size_t is_x = lower.find(" is x ");
+    const std::string x = Trim(line.substr(0, is_x));
+    std::string o;
+    const std::size_t dash = line.find(" - ");
+    if (dash != npos) {
+        o = LTrim(line.substr(dash + 3));
+        o = o.substr(0, o.find(' '));
+    }
+    blackName = x;
+    whiteName = o;
+    script.Emit(o + " :" + NumText(replayBlackScore));
+    script.Emit(x + " :" + NumText(replayWhiteScore));
+}
+
+void TurnLine(Script& script, BoardLineState& st, const std::string& line, const std::string& lower) {
+    const bool xPlayer = Contains(lower, "x:");
+    if (st.moveCounter >= 0) {
+        st.moveCounter = static_cast<word>(st.moveCounter + 1);
+        script.Emit(NumText(st.moveCounter) + ")");
+        if (st.moveCounter == 1 && xPlayer) script.Emit("next");
+    }
+    st.moveCounter = static_cast<word>(-st.moveCounter);
+
+    const std::size_t dice = line.find(": (") + 3;
+    std::string token = Part(line, dice, 1) + Part(line, dice + 2, 1);
+    for (std::size_t dash = line.find('-', dice + 3); dash != npos; dash = line.find('-', dash + 1)) {
+        word from = WordAt(line, dash < 2 ? 0 : dash - 2);
+        word to = WordAt(line, dash + 1);
+        if (Lower(Part(line, dash + 1, 3)) == "off") {
+            to = xPlayer ? 25 : 0;
+        } else if (dash >= 3 && Lower(line.substr(dash - 3, 3)) == "bar") {
+            from = xPlayer ? 0 : 25;
+        }
+        if (from < to) {
+            // A turn of the X player, numbered the other way.
+            from = static_cast<word>(25 - from);
+            to = static_cast<word>(25 - to);
+        }
+        token += NumText(from) + "/" + std::to_string(to);
+    }
+    script.Emit(token);
+}
+
+void BoardLineLine(Script& script, BoardLineState& st, const std::string& line) {
+    const std::string lower = Lower(line);
+    if (script.text() == "XXX") {
+        if (Contains(lower, " wins")) script.text().clear();
+        return;
+    }
+    if (Contains(lower, "board:")) {
+        if (!ReadBoardLine(line, lower)) script.text() = "XXX";
+    } else if (Contains(lower, " point match")) {
+        ScoreLine(script, st, line, lower);
+    } else if (Contains(lower, " is x ")) {
+        PlayersLine(script, line, lower);
+    } else if (Contains(line, ": (")) {
+        TurnLine(script, st, line, lower);
+    } else if (Contains(lower, " double")) {
+        cubeValue = static_cast<word>(2 * cubeValue);
+        script.Emit("Doubles =>" + NumText(cubeValue));
+    } else if (Contains(lower, " accept")) {
+        script.Emit("Takes");
+    } else if (Contains(lower, " reject")) {
+        script.Emit("Drops");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The game server's log: "Game n" lines with the score, TAB lines with the turns
+// and cube actions, and the result lines.
+// ---------------------------------------------------------------------------
+
+struct ServerState {
+    std::string previous;
+    std::string firstName;
+    std::string secondName;
+    word moveCounter = 0;
+};
+
+// A turn line's moves: hit marks and commas dropped, "bar" and "off" read as 25
+// and 0, and "(n)" repeating the last move until the turn holds n of it.
+// Answers false when the script would grow too long.
+bool CopyServerMoves(const Script& script, std::string& token, const std::string& line, std::size_t colon) {
+    for (std::size_t i = colon + 1; i < line.size(); ++i) {
+        const char c = line[i];
+        const char lc = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == ',' || c == '*') continue;
+        if (lc == 'b') {
+            token += "25";
+        } else if (lc == 'o') {
+            token += "0";
+        } else if (c == '(') {
+            std::size_t d = i + 1;
+            while (d < line.size() && (line[d] == ' ' || line[d] == '\t')) ++d;
+            if (d >= line.size() || !std::isdigit(static_cast<unsigned char>(line[d]))) break;
+            word n = WordAt(line, i + 1);
+            // A turn holds a checker move at most four times.
+            if (n > 4) n = 4;
+            const std::size_t space = token.rfind(' ');
+            const std::string last = space == npos ? std::string() : token.substr(space);
+            for (int copy = 1; copy < n; ++copy) token += last;
+            i += 2;
+        } else {
+            token += c;
+        }
+        if (script.TooLong(token.size())) return false;
+    }
+    return true;
+}
+
+bool ServerLine(Script& script, ServerState& st, const std::string& line) {
+    if (line == st.previous) return true;
+    const std::string lower = Lower(line);
+
+    const std::size_t vs = line.find(" vs. ");
+    if (vs != npos) {
+        st.firstName = Trim(line.substr(0, vs));
+        st.secondName = Trim(line.substr(vs + 5));
+        blackName = st.firstName;
+        whiteName = st.secondName;
+    }
+    if (StartsWith(lower, "match length:")) replayText = NumText(WordAt(line, 13));
+
+    if (StartsWith(lower, "game ")) {
+        const word n = WordAt(line, 4);
+        script.Append(replayText);
+        script.Append(std::string(1, kScriptSeparator));
+        script.Emit("Game" + NumText(n));
+        st.moveCounter = 0;
+        const std::size_t dash = line.find('-');
+        const std::size_t before = dash == npos || dash < 3 ? 0 : dash - 3;
+        const std::size_t after = dash == npos ? 0 : dash + 1;
+        script.Emit(st.firstName + " :" + NumText(WordAt(line, before)));
+        script.Emit(st.secondName + " :" + NumText(WordAt(line, after)));
+    } else if (Contains(lower, "wins")) {
+        if (Contains(lower, "match")) {
+            if (!script.text().empty()) script.text().pop_back();
+            script.Append(" and the match.");
+        } else {
+            if (Contains(lower, Lower(st.secondName).c_str())) script.Append(std::string(24, ' '));
+            script.Append(line.substr(lower.find("wins")));
+        }
+    } else if (Contains(line, "\t")) {
+        const std::size_t colon = line.find(':');
+        if (colon != npos && (Contains(line, "/") || Contains(line, "-"))) {
+            const word number = WordAt(line, 0);
+            if (number > st.moveCounter) {
+                st.moveCounter = number;
+                script.Emit(NumText(number) + ")");
+            }
+            std::string token = line.substr(colon < 2 ? 0 : colon - 2, colon < 2 ? colon : 2);
+            if (Contains(line, "/") && !CopyServerMoves(script, token, line, colon)) return false;
+            script.Emit(token);
+            replayText.clear();
+        } else if (Contains(lower, "double")) {
+            const std::size_t to = line.find(" to ");
+            if (to != npos) script.Emit("Doubles =>" + Part(line, to + 4, 2));
+        } else if (Contains(lower, "accept")) {
+            script.Emit("Takes");
+        } else if (Contains(lower, "reject")) {
+            script.Emit("Drops");
+        }
+    }
+
+    st.previous = line;
+    return true;
+}
+
+}  // namespace
+
+double LeadNumber(const std::string& text, std::size_t pos) {
+    std::size_t i = pos;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+    std::string number;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        number += c;
+    }
+    if (!digits) return 0;
+    // The same under every locale: the decimal point is always ".".
+    if (number[0] == '+') number.erase(0, 1);
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+int RecogniseLogDialect(std::istream& in) {
+    int counter = 0;
+    std::string line;
+    while (counter < 7 && NextLine(in, line)) {
+        const std::string lower = Lower(line);
+        counter += 1;
+        if (StartsWith(lower, "cube:") && Contains(lower, "owner:")) counter = BoardLineDialect;
+        const std::size_t bracket = lower.find(") ");
+        if (LeadNumber(lower, 0) > 0 && bracket != npos) {
+            const double dice = LeadNumber(lower, bracket + 2);
+            if (dice >= 1 && dice <= 66) counter = NumberedMoveDialect;
+        }
+        if (lower == "gamesgrid games server") counter = ServerDialect;
+    }
+    return counter;
+}
+
+std::optional<std::string> ConvertMatchLog(int dialect, std::istream& in) {
+    // Each conversion starts from no score line and no match length read.
+    replayWhiteScore = 0;
+    replayBlackScore = 0;
+    replayText.clear();
+    Script script;
+    BoardLineState boardLine;
+    ServerState server;
+    std::string line;
+    while (NextLine(in, line)) {
+        if (dialect == NumberedMoveDialect) {
+            NumberedMoveLine(script, line);
+        } else if (dialect == BoardLineDialect) {
+            BoardLineLine(script, boardLine, line);
+        } else if (dialect == ServerDialect) {
+            if (!ServerLine(script, server, line)) return std::nullopt;
+        }
+        if (script.TooLong()) return std::nullopt;
+    }
+    // A result text of the server's log still open at the end of the file
+    // becomes a token.
+    if (dialect == ServerDialect && !script.text().empty() && script.text().back() != kScriptSeparator) {
+        script.Append(std::string(1, kScriptSeparator));
+    }
+    if (script.TooLong()) return std::nullopt;
+    return script.text();
+}
+
+std::optional<std::vector<LogMove>> ParseLogMoves(const std::string& moves) {
+    std::vector<LogMove> list;
+    std::size_t pos = 0;
+    for (;;) {
+        while (pos < moves.size() && (moves[pos] == ' ' || moves[pos] == '\t')) ++pos;
+        if (!(LeadNumber(moves, pos) > 0)) break;
+        // One item: up to the next space; its "/" must lie within it.
+        const std::size_t space = moves.find(' ', pos);
+        const std::size_t end = space == npos ? moves.size() : space;
+        const std::size_t slash = moves.find('/', pos);
+        if (slash == npos || slash >= end) return std::nullopt;
+        list.push_back({ROUND(LeadNumber(moves, pos)), ROUND(LeadNumber(moves.substr(0, end), slash + 1))});
+        pos = end;
+    }
+    return list;
+}
+
+bool LogMovesFit(const std::vector<LogMove>& moves, int side, const int (&start)[26]) {
+    int b[26];
+    for (int p = 0; p <= 25; ++p) b[p] = start[p];
+    for (const LogMove& m : moves) {
+        if (m.from < 1 || m.from > 25 || m.to < 0 || m.to >= m.from) return false;
+        if (side == 0) {
+            // White's own point p is cell 25 - p; its bar (25) is cell 0.
+            const int from = 25 - m.from;
+            if (b[from] < 1) return false;
+            b[from] -= 1;
+            if (m.to == 0) continue;
+            const int to = 25 - m.to;
+            if (b[to] < -1) return false;
+            if (b[to] == -1) {
+                b[to] = 1;
+                b[25] -= 1;
+            } else {
+                b[to] += 1;
+            }
+        } else {
+            // Black's own numbering is the board's; its bar is cell 25.
+            const int from = m.from;
+            if (b[from] > -1) return false;
+            b[from] += 1;
+            if (m.to == 0) continue;
+            const int to = m.to;
+            if (b[to] > 1) return false;
+            if (b[to] == 1) {
+                b[to] = -1;
+                b[0] += 1;
+            } else {
+                b[to] -= 1;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace corvell

@@ -1,0 +1,339 @@
+// The match-log writer: records every game played while "Record log file" is on
+// in "TESSARON.MAT" (a tournament match) or "TESSARON.GAM" (a single game), in
+// the numbered two-column layout the log reader reads back.
+//
+// Each entry is added to the end of the log. The log is never left half-written:
+// the whole new content (the log so far and the entry) replaces the file in one
+// step through the safe-write routine. Starting a new log moves the old one to
+// "PREVIOUS" + extension with a single rename, which replaces an older previous
+// log only once the move succeeds; when the old log cannot be moved, no new log
+// is started over it.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "engine/numbers.h"
+#include "engine/textnum.h"
+#include "engine/words.h"
+#include "game/filewrite.h"
+#include "game/game.h"
+#include "game/shell_words.h"
+#include "game/words.h"
+#include "platform/api.h"
+
+namespace corvell {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+// The recording buffer in workArray.
+word& logEvent() { return workArray.a[880]; }
+word& logSavedSide() { return workArray.a[885]; }
+constexpr int kFirstMoveCode = 881;
+constexpr int kLastMoveCode = 884;
+
+// The scratch boards of one call, in the mover's view: the position now (cells
+// 0..25) and at the start of the turn (cells 100..125). Points a move reaches
+// beyond 25 read as empty.
+word& Now(int p) {
+    static word outside;
+    outside = 0;
+    return p >= 0 && p <= 50 ? workArray.a[p] : outside;
+}
+word& Start(int p) {
+    static word outside;
+    outside = 0;
+    return p >= 0 && p <= 50 ? workArray.a[100 + p] : outside;
+}
+
+// Text padded with spaces or cut to exactly n characters.
+std::string Fit(std::string text, std::size_t n) {
+    text.resize(n, ' ');
+    return text;
+}
+
+std::string LastTwo(const std::string& text) { return text.size() > 2 ? text.substr(text.size() - 2) : text; }
+
+// The move number field: «  1) », " 12) ", the last two digits from 100 on.
+std::string NumberField(word n) { return " " + LastTwo(NumText(n)) + ") "; }
+
+std::string Extension() { return matchLength > 0 ? ".MAT" : ".GAM"; }
+
+// The scores with which the current game of the log began: taken when the log
+// starts and after each result that lets the match go on. A game whose first
+// entry is its result (a resignation before any roll was logged) is written
+// after its points have been added; its names line still shows these.
+word gameStartWhiteScore = 0;
+word gameStartBlackScore = 0;
+
+// The log's names line: White left, Black from column 34, with the scores
+// before the game during a match.
+std::string NamesLine(bool result) {
+    std::string left = " " + whiteName;
+    std::string right = blackName;
+    if (matchLength > 0) {
+        left += " :" + NumText(result ? gameStartWhiteScore : whiteScore);
+        right += " :" + NumText(result ? gameStartBlackScore : blackScore);
+    }
+    return Fit(left, 33) + right + kLineEnd;
+}
+
+void TellUnsaved(const std::string& name) {
+    const std::string text = language > 0 ? "Die Datei " + name + " konnte nicht gespeichert werden !"
+                                          : "The file " + name + " could not be saved !";
+    MessageBox(mainWindow, text, language > 0 ? "Fehler" : "Error", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+}
+
+// Adds text to the end of the log, all or nothing. Answers false (the player
+// has been told) when the log could not be read or written.
+bool AppendToLog(const std::string& name, const std::string& text) {
+    std::string content;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(name, ec)) {
+        std::ifstream in(name, std::ios::binary);
+        if (!in) {
+            TellUnsaved(name);
+            return false;
+        }
+        content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            TellUnsaved(name);
+            return false;
+        }
+    }
+    return SaveWholeFile(name, content + text);
+}
+
+// A new log: the running one becomes the previous one, the new file starts with
+// the match header during a match.
+void StartLog() {
+    const std::string name = "TESSARON" + Extension();
+    const std::string previous = "PREVIOUS" + Extension();
+    bool started = true;
+    if (FileExists(name)) {
+        // One rename replaces an older previous log only when it succeeds.
+        std::error_code ec;
+        std::filesystem::rename(name, previous, ec);
+        if (ec) {
+            TellUnsaved(previous);
+            started = false;
+        }
+    }
+    if (started) {
+        logMoveNo = 0;
+        std::string header;
+        if (matchLength > 0) {
+            header = NumText(matchLength) + " point match" + kLineEnd + kLineEnd + " Game" + NumText(1) + kLineEnd;
+        }
+        started = SaveWholeFile(name, header);
+    }
+    logMoveNo = 0;
+    logGameNo = 0;
+    logCursor = 880;
+    logEvent() = 0;
+    gameStartWhiteScore = whiteScore;
+    gameStartBlackScore = blackScore;
+    // A log that could not be started stays requested: the next game tries again.
+    if (!started) logCursor = 1;
+}
+
+// Orders the turn's move codes by their from-point, lowest first.
+void SortMoveCodes() {
+    for (int i = kFirstMoveCode; i <= kLastMoveCode; ++i) {
+        int best = i;
+        for (int j = i; j <= kLastMoveCode && workArray[j] >= 1; ++j) {
+            if (INTI(workArray[j] / 10.0L) < INTI(workArray[best] / 10.0L)) best = j;
+        }
+        std::swap(workArray.a[i], workArray.a[best]);
+    }
+}
+
+// The moves of the turn as printed items: a checker that moves on without
+// stopping is one item from where it started, a hit is marked with "*".
+std::string PrintMoves() {
+    std::string text;
+    const int d = rolledDie1;
+    const bool doublet = rolledDie1 == rolledDie2;
+    int r = 4;
+    int c = -1;  // start of the open chain; -1: none
+    for (int cell = kFirstMoveCode; cell <= kLastMoveCode; ++cell) {
+        const int code = workArray[cell];
+        if (!(code > 0 && r > 0)) break;
+        const int from = INTI(code / 10.0L);
+        if (c < 0) c = from;
+        r -= 1;
+        int to = code - 9 * from;
+        bool print = true;
+        if (doublet && to < 25) {
+            if (Start(c) < 1) {
+                print = false;
+                r += 1;
+                c = -1;
+            } else if (Start(to) == -1) {
+                // An opponent blot stood there: printed.
+            } else if (Now(c) >= Start(c)) {
+                print = false;
+                r += 1;
+                c = -1;
+            } else if (Now(to) > 0 && Now(to) > Start(to)) {
+                Now(to) = static_cast<word>(Now(to) - 1);
+            } else {
+                while (r > 0 && to < 25 && Now(to) < Start(to) + 1) {
+                    r -= 1;
+                    to += d;
+                }
+                if (r > 0 && to + d < 25 && Now(to + d) > Start(to + d) && Start(to) > -1) {
+                    r -= 1;
+                    to += d;
+                }
+            }
+        } else if (to < 25 && Now(to) == Start(to)) {
+            // The checker did not stay there: the chain stays open.
+            print = false;
+        }
+        if (c >= 0) Start(c) = static_cast<word>(Start(c) - 1);
+        if (!print) continue;
+        if (to > 24) to = 25;
+        text += " " + std::to_string(25 - c) + "/" + std::to_string(25 - to);
+        c = -1;
+        if (to < 25 && Start(to) == -1) {
+            text += "*";
+            Start(to) = 1;
+        }
+    }
+    return text;
+}
+
+// The turn played last, written in the mover's column.
+std::string TurnText(bool rollerWhite) {
+    std::string out;
+    std::string text;
+    if (!rollerWhite || logMoveNo == 0) {
+        logMoveNo = static_cast<word>(logMoveNo + 1);
+        text = NumberField(logMoveNo);
+        if (rollerWhite) text = Fit(text, std::max<std::size_t>(text.size(), 33));
+    }
+    text += std::to_string(std::max(rolledDie1, rolledDie2)) + std::to_string(std::min(rolledDie1, rolledDie2)) + ":";
+    if (rolledDie2 <= 0) return out;
+    SortMoveCodes();
+    text += PrintMoves();
+    if (!rollerWhite) return Fit(text, 33);
+    return text + kLineEnd;
+}
+
+// A double and its answer; the roller is the doubler.
+std::string DoubleText(bool rollerWhite) {
+    std::string out;
+    std::string text;
+    if (rollerWhite) {
+        logMoveNo = static_cast<word>(logMoveNo + 1);
+        text = NumberField(logMoveNo);
+    }
+    out += text + " Doubles =>" + NumText(2 * cubeValue);
+    const bool taken = pendingAction == 6;
+    const std::string answer = taken ? "Takes" : "Drops";
+    rolledDie2 = 0;
+    if (rollerWhite) {
+        out += " " + std::string(15, ' ') + answer + kLineEnd;
+    } else {
+        logMoveNo = static_cast<word>(logMoveNo + 1);
+        out += kLineEnd;
+        out += Fit(" " + LastTwo(NumText(logMoveNo)) + ")  " + answer, 33);
+    }
+    if (taken) rolledDie1 = 0;
+    return out;
+}
+
+// A result; answers in finished whether the log ends with it.
+std::string ResultText(bool rollerWhite, bool& finished) {
+    std::string out;
+    const int points = logEvent() / -10;
+    std::string text = "     wins" + NumText(points) + " point";
+    if (rollerWhite) {
+        text = std::string(28, ' ') + text;
+        if (rolledDie2 == 0) text = text.substr(32);
+    } else if (rolledDie2 > 0) {
+        out += kLineEnd;
+    }
+    if (matchLength > 0 && blackScore < matchLength && whiteScore < matchLength) {
+        logMoveNo = 0;
+        logGameNo = static_cast<word>(logGameNo + 1);
+        out += text + kLineEnd + kLineEnd + " Game" + NumText(logGameNo + 1) + kLineEnd;
+        gameStartWhiteScore = whiteScore;
+        gameStartBlackScore = blackScore;
+    } else {
+        if (matchLength > 0) text += " and the match";
+        out += text + kLineEnd;
+        finished = true;
+    }
+    return out;
+}
+
+// An entry for what has happened since the last call.
+void WriteEntry() {
+    // An entry is written while both sides have checkers on the board, or when
+    // the last turn changed the position; never while rolledDie1 is 0.
+    int p = 25;
+    for (int i = 0; i <= 24; ++i) {
+        if (workBoard[i] != board[i]) {
+            p = i;
+            break;
+        }
+    }
+    if (myCheckers > 0 && oppCheckers > 0) p = 1;
+
+    bool finished = false;
+    bool written = true;
+    if (!(p == 25 || rolledDie1 <= 0)) {
+        const std::string name = "TESSARON" + Extension();
+        std::string out;
+        if (logMoveNo == 0) out += NamesLine(logEvent() < -2);
+
+        workArray.clear(0, 50);
+        workArray.clear(100, 150);
+        logSavedSide() = sideToMove;
+        if (logEvent() < -1 && rolledDie2 > 0) sideToMove = sideToMove == 0 ? 1 : 0;
+        const bool rollerWhite = sideToMove == 0;
+
+        for (int q = 0; q <= 25; ++q) {
+            if (rollerWhite) {
+                Now(q) = static_cast<word>(-board[25 - q]);
+                Start(q) = static_cast<word>(-workBoard[25 - q]);
+            } else {
+                Now(q) = board[q];
+                Start(q) = workBoard[q];
+            }
+        }
+
+        out += TurnText(rollerWhite);
+        if (logEvent() == -2) out += DoubleText(rollerWhite);
+        if (logEvent() < -2) out += ResultText(rollerWhite, finished);
+
+        written = AppendToLog(name, out);
+        sideToMove = logSavedSide();
+    }
+
+    workArray.clear(880, 884);
+    logCursor = 880;
+    if (finished) logCursor = 1;
+    // After a failed write the log stops (the player has been told once); the
+    // next game starts a new one.
+    if (!written) logCursor = 1;
+}
+
+}  // namespace
+
+void WriteMatchLog() {
+    if (logCursor == 10) {
+        StartLog();
+    } else {
+        WriteEntry();
+    }
+}
+
+}  // namespace corvell

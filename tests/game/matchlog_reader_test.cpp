@@ -1,0 +1,250 @@
+// The match-log reader: recognition of the three dialects within the first seven
+// lines, the tokens each dialect converts to, and the refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/matchlog_fixture.h"
+
+namespace corvell::logtest {
+namespace {
+
+using V = std::vector<std::string>;
+
+// ---------------------------------------------------------------------------
+// Recognition
+// ---------------------------------------------------------------------------
+
+TEST(MatchLogRecognition, EachDialectIsFoundByItsMarkerWithinTheFirstSevenLines) {
+    const std::string six = "a\nb\nc\nd\ne\nf\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        int dialect;
+    } cases[] = {
+        {"numbered on line 1", "  1) 31: 8/5 6/5\n", NumberedMoveDialect},
+        {"numbered on line 7", six + "  1) 31: 8/5 6/5\n", NumberedMoveDialect},
+        {"numbered, dice pair 66", "  3) 66: 13/7 13/7\n", NumberedMoveDialect},
+        {"numbered, empty left column", "  1)                             63: 24/18\n", NumberedMoveDialect},
+        {"board line", six + "Cube: 1  Owner: none\n", BoardLineDialect},
+        {"server", six + "GamesGrid Games Server\n", ServerDialect},
+        {"server, CR LF", "GamesGrid Games Server\r\n", ServerDialect},
+        {"numbered on line 8 is not seen", six + "x\n  1) 31: 8/5 6/5\n", 7},
+        {"number after the bracket above 66", "  1) 71: 8/1\n", 1},
+        {"no bracket", "  1 31: 8/5\n", 1},
+        {"cube line without owner", "cube: 1\n", 1},
+        {"empty file", "", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Recognise(c.text), c.dialect) << c.name;
+}
+
+TEST(MatchLogRecognition, TheSamplesOfAnotherProgramReadAsNumberedLogs) {
+    for (const char* name : {"match_1.mat", "match_1_game1.gam"}) {
+        std::ifstream in(SamplePath(name), std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        EXPECT_EQ(RecogniseLogDialect(in), NumberedMoveDialect) << name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The program's own log
+// ---------------------------------------------------------------------------
+
+TEST(NumberedMoveDialectTest, TheFivePointMatchConvertsToItsTokens) {
+    EXPECT_EQ(Convert(NumberedMoveDialect, FivePointExample()),
+              (V{" 5", "Game 1", "Player2 : 0", "Corvell : 0", " 1)", "31 8/5 6/5", "42 8/4 6/4", " 2)", "64 24/14",
+                 "Doubles => 2", "Takes", "61 13/7 8/7"}));
+}
+
+TEST(NumberedMoveDialectTest, LinesOfSingleGamesSecondMoversDoublesAndResults) {
+    struct Case {
+        const char* name;
+        std::string text;
+        V tokens;
+    } cases[] = {
+        {"single game: names without scores",
+         " Player2                         Corvell\r\n  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n",
+         {"Player2", "Corvell", " 1)", "31 8/5 6/5", "42 8/4 6/4"}},
+        {"the second player moves first",
+         "  1)                             63: 24/18 18/15\r\n",
+         {" 1)", "next", "63 24/18 18/15"}},
+        {"a turn that moved nothing", "  7) 64:                         21: 8/6 22/21\r\n",
+         {" 7)", "64", "21 8/6 22/21"}},
+        {"White doubles, Black takes: no move number",
+         "  5)  Doubles => 2                Takes\r\n",
+         {"Doubles => 2", "Takes"}},
+        {"White drops with Black's result on the same line",
+         "  6)  Drops                       wins 1 point\r\n",
+         {"  Drops                       wins 1 point"}},
+        {"Black's result keeps its leading spaces",
+         "                                     wins 2 point\r\n",
+         {"                                     wins 2 point"}},
+        {"White's short result", "     wins 1 point\r\n", {"wins 1 point"}},
+        {"White's result of 30 characters or more is kept whole", "     wins 1 point and the match\r\n",
+         {"     wins 1 point and the match"}},
+        {"short lines are ignored", "abc\r\n\r\n", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Convert(NumberedMoveDialect, c.text), c.tokens) << c.name;
+}
+
+TEST(NumberedMoveDialectTest, TheSampleMatchKeepsEveryGameAndResult) {
+    std::ifstream in(SamplePath("match_1.mat"), std::ios::binary);
+    ASSERT_TRUE(in);
+    const auto script = ConvertMatchLog(NumberedMoveDialect, in);
+    ASSERT_TRUE(script);
+    const V t = Tokens(*script);
+    ASSERT_GE(t.size(), 8u);
+    // The date comment before the header is replaced by the match length.
+    EXPECT_EQ((V{t.begin(), t.begin() + 8}),
+              (V{" 3", "Game 1", "Alpha : 0", "Beta : 0", " 1)", "next", "63 24/18 18/15 ", " 2)"}));
+    int games = 0;
+    int results = 0;
+    for (const auto& token : t) {
+        games += token.rfind("Game", 0) == 0;
+        results += token.find("Wins ") != std::string::npos;
+    }
+    EXPECT_EQ(games, 3);
+    EXPECT_EQ(results, 3);
+}
+
+// ---------------------------------------------------------------------------
+// The board-line log
+// ---------------------------------------------------------------------------
+
+const char* const kStartBoard = "board: 2,0,0,0,0,-5,0,-3,0,0,0,5,-5,0,0,0,3,0,5,0,0,0,0,-2\n";
+
+TEST(BoardLineDialectTest, ScoreLinesPlayersTurnsAndCubeActions) {
+    const std::string text = std::string("Cube: 1 Owner: none\n") +
+                             "Score is 0-0 in a 3 point match.\n" +
+                             "Alice is X - Bob is O\n" + kStartBoard +
+                             "O: (3 1) 8-5 6-5\n"
+                             "X: (4 2) 1-5 1-3\n"
+                             "O: (6 4) bar-21 13-9\n"
+                             "X: (5 5) 20-off 22-off\n"
+                             "O doubles\n"
+                             "X accepts\n"
+                             "Score is 2-0 in a 3 point match.\n"
+                             "Alice is X - Bob is O\n" +
+                             kStartBoard +
+                             "X: (6 1) 12-18 17-18\n"
+                             "Bob wins the 3 point match 3-2\n";
+    // The second number belongs to the first player of the script (O); the
+    // final line names the winner's score first.
+    EXPECT_EQ(Convert(BoardLineDialect, text),
+              (V{" 3", "Game 1", "Bob : 0", "Alice : 0", " 1)", "31 8/5 6/5", "42 24/20 24/22", " 2)",
+                 "64 25/21 13/9", "55 5/0 3/0", "Doubles => 2", "Takes", "                        wins 2 points",
+                 "Game 2", "Bob : 0", "Alice : 2", " 1)", "next", "61 13/7 8/7", "wins 3 points and the match"}));
+    EXPECT_EQ(blackName, "Alice");
+    EXPECT_EQ(whiteName, "Bob");
+}
+
+TEST(BoardLineDialectTest, AnAsymmetricStartDropsTheScriptUpToTheNextResult) {
+    const std::string text = std::string("Score is 0-0 in a 3 point match.\n") +
+                             "board: 2,0,0,0,0,-5,0,-3,0,0,0,5,-5,0,0,0,3,0,5,0,0,0,-1,-1\n"
+                             "O: (3 1) 8-5 6-5\n"
+                             "Score is 0-1 in a 3 point match.\n"
+                             "Bob wins 1 point\n"
+                             "Score is 0-1 in a 3 point match.\n" +
+                             kStartBoard + "O: (3 1) 8-5 6-5\n";
+    EXPECT_EQ(Convert(BoardLineDialect, text), (V{" 3", "Game 1", " 1)", "31 8/5 6/5"}));
+}
+
+// ---------------------------------------------------------------------------
+// The server's log
+// ---------------------------------------------------------------------------
+
+TEST(ServerDialectTest, GamesTurnsRepeatsCubeActionsAndResults) {
+    const std::string text =
+        "GamesGrid Games Server\n"
+        "Match length: 5\n"
+        "Alpha vs. Beta\n"
+        "Game 1  0 - 0\n"
+        "1\t31: 8/5, 6/5\n"
+        "1\t31: 8/5, 6/5\n"  // a repeated line is read once
+        "1\t42: 8/4 6/4*\n"
+        "2\t55: 13/8(2) 6/1(2)\n"
+        "2\t66: bar/19(9)\n"
+        "3\t62: 13/off\n"
+        "\tAlpha doubles to 2\n"
+        "\tBeta accepts\n"
+        "Beta wins 2 points\n"
+        "Game 2  0 - 2\n"
+        "1\t21: 13/11 6/5\n"
+        "Alpha wins the match\n";
+    EXPECT_EQ(Convert(ServerDialect, text),
+              (V{" 5", "Game 1", "Alpha : 0", "Beta : 0", " 1)", "31 8/5 6/5", "42 8/4 6/4", " 2)",
+                 "55 13/8 13/8 6/1 6/1", "66 25ar/19 25ar/19 25ar/19 25ar/19", " 3)", "62 13/0ff", "Doubles =>2",
+                 "Takes", "                        wins 2 points", "Game 2", "Alpha : 0", "Beta : 2", " 1)",
+                 "21 13/11 6/5 and the match."}));
+}
+
+TEST(ServerDialectTest, ARepeatWithoutANumberEndsTheLine) {
+    const std::string text = "Alpha vs. Beta\nGame 1  0 - 0\n1\t31: 8/5(x) 6/5\n2\t42: 8/4(\n";
+    EXPECT_EQ(Convert(ServerDialect, text),
+              (V{"", "Game 1", "Alpha : 0", "Beta : 0", " 1)", "31 8/5", " 2)", "42 8/4"}));
+}
+
+// ---------------------------------------------------------------------------
+// Refusals
+// ---------------------------------------------------------------------------
+
+TEST(MatchLogLimits, AScriptTheReplayCannotAddressIsRefused) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += " 12) 31: 8/5 6/5                 42: 8/4 6/4\n";
+    EXPECT_EQ(Convert(NumberedMoveDialect, text), V{"<refused>"});
+    // A repeat of a long move cannot grow past the limit either.
+    const std::string server = "1\t55: 1" + std::string(20000, '0') + "/8(4)(4)(4)\n";
+    EXPECT_EQ(Convert(ServerDialect, server), V{"<refused>"});
+}
+
+TEST(MatchLogLimits, AVeryLongLineIsReadOnlyInPart) {
+    // A line without an end: its first part is a numbered line, the rest is
+    // passed over.
+    const std::string text = "  1) 31: 8/5 6/5" + std::string(200000, ' ') + "x\n  2) 42: 8/4 6/4\n";
+    EXPECT_EQ(Convert(NumberedMoveDialect, text), (V{" 1)", "31 8/5 6/5", " 2)", "42 8/4 6/4"}));
+}
+
+using MatchLogLoading = ReplayTest;
+
+TEST_F(MatchLogLoading, AFileInNoDialectAMissingFileAndAnOversizedLogAreRefused) {
+    std::string huge;
+    for (int i = 0; i < 2000; ++i) huge += " 12) 31: 8/5 6/5                 42: 8/4 6/4\n";
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string text;
+    } cases[] = {
+        {"no marker in the first seven lines", "PLAIN.MAT", "a\nb\nc\nd\ne\nf\ng\n  1) 31: 8/5 6/5\n"},
+        {"missing file", "MISSING.MAT", ""},
+        {"script too long", "HUGE.MAT", huge},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (!c.text.empty()) gametest::WriteFileContent(c.file, c.text);
+        Load(c.file);
+        ASSERT_EQ(Boxes().size(), 1u) << c.name;
+        EXPECT_EQ(Boxes()[0].text, "Unable to open this file") << c.name;
+        EXPECT_EQ(Boxes()[0].title, "Errormessage") << c.name;
+        EXPECT_EQ(playMode, 0) << c.name;
+        EXPECT_EQ(fileName, "") << c.name;
+    }
+}
+
+TEST_F(MatchLogLoading, ALoadedLogBecomesTheScriptAndTheReplayStarts) {
+    matchLength = 0;
+    gametest::WriteFileContent("LOG.MAT", FivePointExample());
+    fileName = "LOG.MAT";
+    playMode = -1;
+    programMode = 0;
+    word mode = 0;
+    ReplayMatchLog(mode);
+    EXPECT_EQ(playMode, 1);
+    EXPECT_EQ(fileName.substr(0, 10), " 5@Game 1@");
+    EXPECT_EQ(replayCursor, 0);
+    EXPECT_EQ(replayGameNo, 0);
+    EXPECT_EQ(Boxes().size(), 0u);
+}
+
+}  // namespace
+}  // namespace corvell::logtest

@@ -1,0 +1,261 @@
+// The log replay: the panel after loading, the steps (rolls, moves, the second
+// player first, cube actions, results), the samples of another program played
+// to their final scores, damaged logs and the end of the script.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/script.h"
+#include "tests/game/matchlog_fixture.h"
+
+namespace corvell::logtest {
+namespace {
+
+int OnBoard(int side) {
+    int n = 0;
+    for (int p = 0; p <= 25; ++p) n += side == 0 ? (board[p] > 0 ? board[p] : 0) : (board[p] < 0 ? -board[p] : 0);
+    return n;
+}
+
+TEST_F(ReplayTest, AfterLoadingThePanelShowsTheGameThePlayersAndTheFirstRoll) {
+    LoadText(FivePointExample());
+    ASSERT_EQ(playMode, 1);
+    EXPECT_TRUE(Drawn("Game : 1"));
+    EXPECT_TRUE(Drawn("Player2 "));
+    EXPECT_TRUE(Drawn("Corvell "));
+    EXPECT_TRUE(Drawn("White :  0"));
+    EXPECT_TRUE(Drawn("Black :  0"));
+    EXPECT_TRUE(Drawn(" 5"));
+    EXPECT_TRUE(Drawn("point match."));
+    EXPECT_TRUE(Drawn(" 1)"));
+    EXPECT_TRUE(Drawn("To play :  3 - 1"));
+    ASSERT_EQ(Shell().panelsOpened.size(), 1u);
+    EXPECT_EQ(Shell().panelsOpened[0].title, "18Log file replay");
+    EXPECT_EQ(sideToMove, 0);
+    EXPECT_EQ(Board(), (std::vector<int>{0, 2, 0, 0, 0, 0, -5, 0, -3, 0, 0, 0, 5, -5, 0, 0, 0, 3, 0, 5, 0, 0, 0, 0, -2, 0}));
+
+    Shell().Clear();
+    Step();
+    EXPECT_TRUE(Drawn(" 1. move 8 / 5"));
+    EXPECT_TRUE(Drawn(" 2. move 6 / 5"));
+    EXPECT_EQ(board[17], 2);
+    EXPECT_EQ(board[19], 4);
+    EXPECT_EQ(board[20], 2);
+
+    // Black's roll, then its moves in the board's numbering seen from White.
+    Step();
+    EXPECT_EQ(sideToMove, 1);
+    Shell().Clear();
+    Step();
+    EXPECT_TRUE(Drawn(" 1. move 17 / 21"));
+    EXPECT_EQ(board[4], -2);
+}
+
+TEST_F(ReplayTest, TheSecondPlayerMovingFirstIsBlack) {
+    LoadText(" 5 point match\r\n\r\n Game 1\r\n A : 0                     B : 0\r\n"
+             "  1)                             63: 24/18 18/15\r\n");
+    ASSERT_EQ(playMode, 1);
+    EXPECT_EQ(sideToMove, 1);
+    Step();
+    EXPECT_EQ(board[24], -1);
+    EXPECT_EQ(board[15], -1);
+}
+
+TEST_F(ReplayTest, APlayerNamedJellyfPlaysBlackAndIsCreditedWithTheResult) {
+    LoadText(" 3 point match\r\n\r\n Game 1\r\n JellyFish : 1                   Bob : 0\r\n"
+             "  1) 31: 24/21 24/23               \r\n"
+             "     wins 1 point\r\n");
+    ASSERT_EQ(playMode, 1);
+    // The first player now plays Black: its first roll moves Black's checkers.
+    EXPECT_EQ(sideToMove, 1);
+    EXPECT_EQ(whiteName, "~JellyFish ");
+    EXPECT_EQ(replayBlackScore, 1);
+    Step();
+    EXPECT_EQ(board[24], 0);
+    Step();
+    ASSERT_EQ(panels().size(), 1u);
+    EXPECT_EQ(panels()[0].title, "game over");
+    EXPECT_EQ(panels()[0].text, "# JellyFish  -  wins 1 point#");
+}
+
+TEST_F(ReplayTest, ATakenDoubleMovesTheCubeToTheTakerAndADropShowsTheResultInOneStep) {
+    LoadText(FivePointExample());
+    for (int i = 0; i < 5; ++i) Step();  // 31, 42, and 64 rolled and played
+    EXPECT_EQ(sideToMove, 0);
+    Shell().Clear();
+    Step();  // Black doubles, White takes
+    EXPECT_TRUE(Drawn("Doubles => 2"));
+    EXPECT_TRUE(Drawn("Takes"));
+    EXPECT_EQ(cubeValue, 2);
+    EXPECT_EQ(cubeOwner, 1);
+    EXPECT_EQ(calls("DrawCube"), 1);
+
+    LoadText(" Alpha                             Beta\r\n"
+             "  1) 31: 8/5 6/5                    Doubles => 2\r\n"
+             "  2)  Drops                       wins 1 point\r\n");
+    ASSERT_EQ(playMode, 1);
+    Step();
+    Shell().Clear();
+    Step();  // Black doubles, White drops: Black wins
+    EXPECT_TRUE(Drawn("Drops     "));
+    ASSERT_EQ(panels().size(), 1u);
+    EXPECT_EQ(panels()[0].text, "# Beta -  wins 1 point#");
+    EXPECT_EQ(cubeValue, 1);
+}
+
+// A damaged log stops its replay with "Log file error !" at the step that
+// reaches the damage, the board as it was before that step; the replay then
+// waits at the next game, or stops at the end when none follows.
+TEST_F(ReplayTest, DamagedLogsEndInTheMessageWithTheBoardIntact) {
+    const std::string head = " A                               B\r\n";
+    struct Case {
+        const char* name;
+        std::string lines;
+        int stepsBefore;  // steps after loading before the damaged one; -1: the
+                          // first step, made by the load's repaint
+    } cases[] = {
+        {"a die of 7", "  1) 17: 8/1\r\n", -1},
+        {"a die of 0", "  1) 30: 8/5\r\n", -1},
+        {"a from-point above 25", "  1) 31: 26/23 6/5\r\n", -1},
+        {"a to-point above the from-point", "  1) 31: 5/8 6/5\r\n", -1},
+        {"a to-point below 0", "  1) 31: 4/-1\r\n", -1},
+        {"no checker of the mover on the from-point", "  1) 31: 20/17 6/5\r\n", -1},
+        {"a point held by two of the opponent's checkers", "  1) 51: 24/19 6/5\r\n", -1},
+        {"a move without a \"/\"", "  1) 31: 8 6/5\r\n", -1},
+        {"the first move number above 1", "  2) 31: 8/5 6/5\r\n", -1},
+        {"a second checker from a point that held one",
+         "  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n  2) 61: 23/17 23/17\r\n", 3},
+        {"Black's damaged turn", "  1) 31: 8/5 6/5                 42: 8/4 7/3\r\n", 1},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        auto before = Board();
+        LoadText(head + c.lines);
+        ASSERT_EQ(playMode, 1) << c.name;
+        if (c.stepsBefore >= 0) {
+            for (int i = 0; i < c.stepsBefore; ++i) Step();
+            ASSERT_FALSE(Drawn("Log file error !")) << c.name;
+            before = Board();
+            Step();
+        }
+        EXPECT_TRUE(Drawn("Log file error !")) << c.name;
+        EXPECT_EQ(Board(), before) << c.name;
+        EXPECT_EQ(demoTicks, 0) << c.name;
+        // No later game: the replay stays at the end.
+        EXPECT_EQ(replayCursor, static_cast<int>(fileName.size())) << c.name;
+        Step();
+        EXPECT_EQ(Board(), before) << c.name;
+    }
+}
+
+TEST_F(ReplayTest, ALogErrorWaitsAtTheNextGame) {
+    LoadText(" 3 point match\r\n\r\n Game 1\r\n A : 0                          B : 0\r\n"
+             "  1) 31: 8/5 9/6\r\n     wins 1 point\r\n\r\n Game 2\r\n A : 1                          B : 0\r\n"
+             "  1) 42: 8/4 6/4\r\n");
+    ASSERT_EQ(playMode, 1);
+    Step();
+    EXPECT_TRUE(Drawn("Log file error !"));
+    EXPECT_EQ(fileName.compare(static_cast<std::size_t>(replayCursor), 6, "Game 2"), 0);
+    Act(ActionReplayNextGame);
+    EXPECT_EQ(replayGameNo, 2);
+    EXPECT_EQ(replayWhiteScore, 1);
+    EXPECT_EQ(die1, 2);
+    EXPECT_EQ(die2, 4);
+}
+
+TEST_F(ReplayTest, TheTimersSideChangeBetweenStepsIsUndone) {
+    LoadText(FivePointExample());
+    Step();  // White's 31 played
+    Step();  // Black's 42 rolled
+    Step();  // and played
+    // The timer's note that White cannot move passes White's turn.
+    sideToMove = 0;
+    Step();  // White's 64 is still White's
+    EXPECT_EQ(sideToMove, 0);
+    EXPECT_EQ(die1, 4);
+    Step();
+    EXPECT_EQ(board[11], 1);
+}
+
+// One result shown while a log was played through.
+struct Outcome {
+    std::string text;
+    int game;
+    int firstScore;   // the first and the second player's scores at the
+    int secondScore;  // start of the game
+    int whiteOnBoard;
+    int blackOnBoard;
+};
+
+class SampleReplayTest : public ReplayTest {
+protected:
+    static bool AtGameToken() {
+        const std::size_t at = static_cast<std::size_t>(replayCursor);
+        return at < fileName.size() && (fileName.compare(at, 4, "Game") == 0 || fileName.compare(at, 4, "game") == 0);
+    }
+    // Steps through the whole log; at each game boundary the next-game button
+    // starts the next game.
+    std::vector<Outcome> PlayThrough(int maxSteps = 2000) {
+        std::vector<Outcome> outcomes;
+        for (int i = 0; i < maxSteps && !Drawn("End of file !") && !Drawn("Log file error !"); ++i) {
+            const std::size_t before = panels().size();
+            Step();
+            if (panels().size() > before) {
+                outcomes.push_back({panels().back().text, replayGameNo, replayWhiteScore, replayBlackScore,
+                                    OnBoard(0), OnBoard(1)});
+            }
+            if (AtGameToken()) Act(ActionReplayNextGame);
+        }
+        return outcomes;
+    }
+};
+
+TEST_F(SampleReplayTest, TheSampleMatchIsReplayedToItsFinalScore) {
+    Load(SamplePath("match_1.mat"));
+    ASSERT_EQ(playMode, 1);
+    const auto outcomes = PlayThrough();
+    EXPECT_FALSE(Drawn("Log file error !"));
+    EXPECT_TRUE(Drawn("End of file !"));
+    ASSERT_EQ(outcomes.size(), 3u);
+    // The other program ends a game by resignation once it is decided: the
+    // winner's last two or three checkers stay on the board, as the log leaves
+    // them. The scores at the start of the next game add the points shown.
+    EXPECT_EQ(outcomes[0].text, "# Beta  -  Wins 2 point#");
+    EXPECT_EQ(outcomes[0].blackOnBoard, 2);
+    EXPECT_EQ(outcomes[0].whiteOnBoard, 15);
+    EXPECT_EQ(outcomes[1].text, "# Alpha  -  Wins 1 point#");
+    EXPECT_EQ(outcomes[1].whiteOnBoard, 3);
+    EXPECT_EQ((std::vector<int>{outcomes[1].game, outcomes[1].firstScore, outcomes[1].secondScore}),
+              (std::vector<int>{2, 0, 2}));
+    EXPECT_EQ(outcomes[2].text, "# Beta  -  Wins 2 point#");
+    EXPECT_EQ(outcomes[2].blackOnBoard, 2);
+    EXPECT_EQ((std::vector<int>{outcomes[2].game, outcomes[2].firstScore, outcomes[2].secondScore}),
+              (std::vector<int>{3, 1, 2}));
+    // The last game was played with the cube taken at 2: Beta ends at 4 of 3.
+    EXPECT_EQ(cubeValue, 2);
+    EXPECT_EQ(cubeOwner, -1);
+    EXPECT_EQ(outcomes[2].secondScore + 2, 4);
+}
+
+TEST_F(SampleReplayTest, TheSampleGameIsReplayedToItsResult) {
+    Load(SamplePath("match_1_game1.gam"));
+    ASSERT_EQ(playMode, 1);
+    EXPECT_TRUE(Drawn("Alpha"));
+    EXPECT_TRUE(Drawn("Beta"));
+    const auto outcomes = PlayThrough();
+    EXPECT_FALSE(Drawn("Log file error !"));
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].text, "# Beta -  Wins 2 point#");
+    EXPECT_EQ(outcomes[0].blackOnBoard, 2);
+    EXPECT_EQ(outcomes[0].whiteOnBoard, 15);
+    // After the result the replay stops at the end of the script.
+    EXPECT_TRUE(Drawn("End of file !"));
+    const auto before = Board();
+    Step();
+    EXPECT_EQ(Board(), before);
+    EXPECT_EQ(replayCursor, static_cast<int>(fileName.size()));
+}
+
+}  // namespace
+}  // namespace corvell::logtest

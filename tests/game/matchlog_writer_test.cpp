@@ -1,0 +1,337 @@
+// The match-log writer: the five-point example byte for byte, doubles, results,
+// the numbering, hit marks and chains, the PREVIOUS rotation, failed writes, and
+// the written log read back by the program's own reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/script.h"
+#include "tests/game/matchlog_fixture.h"
+
+namespace corvell::logtest {
+namespace {
+
+using gametest::FileContent;
+using gametest::WriteFileContent;
+using V = std::vector<std::string>;
+
+class LogWriterTest : public gametest::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        gametest::SetStandardStart();
+        whiteOff = blackOff = 0;
+        myCheckers = oppCheckers = 15;
+        programMode = 1;
+    }
+
+    // The opening roll with recording requested starts the log.
+    static void StartLog() {
+        logCursor = 10;
+        WriteMatchLog();
+    }
+
+    // One turn of side (0 White, 1 Black): the roll and the checker moves in
+    // the mover's own numbering (bar 25, off 0), recorded as the checker-move
+    // routine records them.
+    static void Turn(int side, int d1, int d2, std::vector<std::pair<int, int>> moves) {
+        sideToMove = static_cast<word>(side);
+        rolledDie1 = static_cast<word>(std::min(d1, d2));
+        rolledDie2 = static_cast<word>(std::max(d1, d2));
+        for (int p = 0; p <= 25; ++p) workBoard[p] = board[p];
+        for (auto [from, to] : moves) {
+            if (logCursor > 800 && logCursor < 884) {
+                logCursor = static_cast<word>(logCursor + 1);
+                workArray[logCursor] = static_cast<word>(10 * (25 - from) + (from - to));
+            }
+            const int f = side == 0 ? 25 - from : from;
+            const int t = side == 0 ? 25 - to : to;
+            const int s = side == 0 ? 1 : -1;
+            board[f] = static_cast<word>(board[f] - s);
+            if (to == 0) {
+                (side == 0 ? whiteOff : blackOff) += 1;
+                continue;
+            }
+            if (board[t] == -s) {
+                board[t] = 0;
+                board[side == 0 ? 25 : 0] = static_cast<word>(board[side == 0 ? 25 : 0] - s);
+            }
+            board[t] = static_cast<word>(board[t] + s);
+        }
+    }
+    // The next roll: the side about to move is set, then the writer is asked
+    // for the finished turn.
+    static void NextRoll() {
+        sideToMove = sideToMove == 0 ? 1 : 0;
+        workArray[880] = -1;
+        WriteMatchLog();
+    }
+    // A double offered by the side about to roll and answered (taken or not).
+    static void Double(bool taken) {
+        pendingAction = taken ? 6 : 7;
+        workArray[880] = -2;
+        WriteMatchLog();
+        if (taken) cubeValue = static_cast<word>(2 * cubeValue);
+    }
+    static void Result(int points) {
+        workArray[880] = static_cast<word>(-10 * points);
+        WriteMatchLog();
+    }
+};
+
+const char* const kFivePointLog =
+    " 5 point match\r\n"
+    "\r\n"
+    " Game 1\r\n"
+    " Player2 : 0                     Corvell : 0\r\n"
+    "  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n"
+    "  2) 64: 24/14                    Doubles => 2\r\n"
+    "  3)  Takes                      61: 13/7 8/7\r\n";
+
+TEST_F(LogWriterTest, TheFivePointExampleIsWrittenByteForByte) {
+    matchLength = 5;
+    StartLog();
+    EXPECT_EQ(FileContent("TESSARON.MAT"), " 5 point match\r\n\r\n Game 1\r\n");
+    EXPECT_EQ(logCursor, 880);
+
+    Turn(0, 3, 1, {{8, 5}, {6, 5}});
+    NextRoll();
+    Turn(1, 4, 2, {{8, 4}, {6, 4}});
+    NextRoll();
+    Turn(0, 6, 4, {{24, 18}, {18, 14}});
+    // Black doubles before its roll, White takes; Black's roll writes nothing.
+    sideToMove = 0;
+    Double(true);
+    EXPECT_EQ(rolledDie1, 0);
+    NextRoll();
+    Turn(1, 6, 1, {{13, 7}, {8, 7}});
+    NextRoll();
+    EXPECT_EQ(FileContent("TESSARON.MAT"), kFivePointLog);
+    EXPECT_FALSE(std::filesystem::exists("TESSARON.GAM"));
+    EXPECT_EQ(sideToMove, 0);
+
+    // Read back: the same moves, scores and cube actions.
+    EXPECT_EQ(Convert(NumberedMoveDialect, FileContent("TESSARON.MAT")),
+              (V{" 5", "Game 1", "Player2 : 0", "Corvell : 0", " 1)", "31 8/5 6/5", "42 8/4 6/4", " 2)", "64 24/14",
+                 "Doubles => 2", "Takes", "61 13/7 8/7"}));
+}
+
+TEST_F(LogWriterTest, ASingleGameHasNoHeaderAndEndsWithItsResult) {
+    StartLog();
+    EXPECT_EQ(FileContent("TESSARON.GAM"), "");
+    Turn(0, 6, 4, {{24, 18}, {18, 14}});
+    NextRoll();
+    // Black cannot move with 64 (the dice alone), then White ends the game by
+    // bearing off its last checker.
+    Turn(1, 6, 4, {});
+    NextRoll();
+    Turn(0, 2, 1, {{2, 0}});
+    myCheckers = 0;
+    Result(2);
+    EXPECT_EQ(FileContent("TESSARON.GAM"),
+              " Player2                         Corvell\r\n"
+              "  1) 64: 24/14                   64:\r\n"
+              "  2) 21: 2/0                     \r\n"  // White's column, 33 characters
+              "     wins 2 point\r\n");
+    EXPECT_EQ(logCursor, 1);
+}
+
+TEST_F(LogWriterTest, DroppedDoublesAndResultsInEitherColumn) {
+    struct Case {
+        const char* name;
+        int whiteTurns;  // turns before the double (White moves first)
+        bool whiteDoubles;
+        std::string tail;
+    } cases[] = {
+        // Black doubles after White's turn, White drops: Black's result on the
+        // open "Drops" line, "wins" in column 35.
+        {"White drops", 1, false,
+         "  1) 31: 8/5 6/5                  Doubles => 2\r\n"
+         "  2)  Drops                       wins 1 point\r\n"},
+        // White doubles after Black's turn, Black drops: White's result on the
+        // next line.
+        {"Black drops", 2, true,
+         "  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n"
+         "  2)  Doubles => 2                Drops\r\n"
+         "     wins 1 point\r\n"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        StartLog();
+        Turn(0, 3, 1, {{8, 5}, {6, 5}});
+        if (c.whiteTurns == 2) {
+            NextRoll();
+            Turn(1, 4, 2, {{8, 4}, {6, 4}});
+        }
+        sideToMove = c.whiteDoubles ? 1 : 0;
+        Double(false);
+        Result(1);
+        EXPECT_EQ(FileContent("TESSARON.GAM"), " Player2                         Corvell\r\n" + c.tail) << c.name;
+        EXPECT_EQ(logCursor, 1) << c.name;
+        // The reader credits the result to the right player.
+        const V tokens = Convert(NumberedMoveDialect, FileContent("TESSARON.GAM"));
+        const std::string& last = tokens.back();
+        const bool second = last.find("wins ") >= 20;
+        EXPECT_EQ(second, !c.whiteDoubles) << c.name;
+    }
+}
+
+TEST_F(LogWriterTest, BlackBearingOffLastWritesItsTurnBeforeTheResultAndAMatchGoesOn) {
+    matchLength = 3;
+    StartLog();
+    Turn(0, 3, 1, {{8, 5}, {6, 5}});
+    NextRoll();
+    Turn(1, 4, 2, {{8, 4}, {6, 4}});
+    blackScore = 1;  // the match routine has added the points
+    oppCheckers = 0;
+    Result(1);
+    EXPECT_EQ(FileContent("TESSARON.MAT"),
+              " 3 point match\r\n\r\n Game 1\r\n"
+              " Player2 : 0                     Corvell : 0\r\n"
+              "  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n"
+              "                                 wins 1 point\r\n"
+              "\r\n"
+              " Game 2\r\n");
+    EXPECT_EQ(logCursor, 880);
+    EXPECT_EQ(logMoveNo, 0);
+    EXPECT_EQ(logGameNo, 1);
+
+    // The next game writes its names line with the new scores and numbers from 1.
+    gametest::SetStandardStart();
+    oppCheckers = 15;
+    Turn(1, 5, 2, {{13, 8}, {13, 11}});
+    NextRoll();
+    whiteScore = 3;  // White wins the match
+    myCheckers = 0;
+    Turn(0, 6, 6, {{24, 18}, {24, 18}, {13, 7}, {13, 7}});
+    Result(3);
+    const std::string log = FileContent("TESSARON.MAT");
+    EXPECT_NE(log.find(" Player2 : 0                     Corvell : 1\r\n"
+                       "  1)                             52: 13/8 13/11\r\n"
+                       "  2) 66: 24/18 24/18 13/7 13/7   \r\n"
+                       "     wins 3 point and the match\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(logCursor, 1);
+}
+
+TEST_F(LogWriterTest, AGameWhoseFirstEntryIsItsResultShowsTheScoresBeforeIt) {
+    matchLength = 3;
+    blackScore = 1;
+    StartLog();
+    // White resigns at the opening: the match routine has added Black's point
+    // before the result is logged.
+    rolledDie1 = 1;
+    rolledDie2 = 3;
+    sideToMove = 0;
+    blackScore = 2;
+    Result(1);
+    const std::string log = FileContent("TESSARON.MAT");
+    EXPECT_NE(log.find(" Game 1\r\n Player2 : 0                     Corvell : 1\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" Game 2\r\n"), std::string::npos) << log;
+    // The next game's names line shows the new score.
+    gametest::SetStandardStart();
+    Turn(0, 3, 1, {{8, 5}, {6, 5}});
+    NextRoll();
+    EXPECT_NE(FileContent("TESSARON.MAT").find(" Game 2\r\n Player2 : 0                     Corvell : 2\r\n"),
+              std::string::npos);
+}
+
+TEST_F(LogWriterTest, HitsChainsAndTheNumberField) {
+    struct Case {
+        const char* name;
+        std::vector<int> blackBlots;  // White's own points with a Black blot
+        int d1, d2;
+        std::vector<std::pair<int, int>> moves;
+        std::string turn;
+    } cases[] = {
+        {"hit on the way", {18}, 6, 4, {{24, 18}, {18, 14}}, "64: 24/18* 18/14"},
+        {"hit on the final point", {14}, 6, 4, {{24, 18}, {18, 14}}, "64: 24/14*"},
+        {"two checkers onto a hit blot", {5}, 3, 1, {{8, 5}, {6, 5}}, "31: 8/5* 6/5"},
+        {"doublet: one checker four times", {}, 2, 2, {{13, 11}, {11, 9}, {9, 7}, {7, 5}}, "22: 13/5"},
+        {"doublet: two checkers twice", {}, 3, 3, {{24, 21}, {24, 21}, {21, 18}, {21, 18}}, "33: 24/18 24/18"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        for (int p : c.blackBlots) {
+            // A Black blot on White's point p, taken from Black's 13 point.
+            board[25 - p] = -1;
+            board[13] = static_cast<word>(board[13] + 1);
+        }
+        StartLog();
+        logMoveNo = 99;  // the names line is written already
+        Turn(0, c.d1, c.d2, c.moves);
+        NextRoll();
+        EXPECT_EQ(FileContent("TESSARON.GAM"), " 00) " + c.turn + std::string(28 - c.turn.size(), ' ')) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Files
+// ---------------------------------------------------------------------------
+
+TEST_F(LogWriterTest, ANewLogMovesTheRunningOneToPrevious) {
+    WriteFileContent("TESSARON.GAM", "old log");
+    WriteFileContent("PREVIOUS.GAM", "older log");
+    StartLog();
+    EXPECT_EQ(FileContent("PREVIOUS.GAM"), "old log");
+    EXPECT_EQ(FileContent("TESSARON.GAM"), "");
+    EXPECT_EQ(logCursor, 880);
+
+    // The extension follows the match length at every call.
+    WriteFileContent("TESSARON.MAT", "a match log");
+    matchLength = 3;
+    StartLog();
+    EXPECT_EQ(FileContent("PREVIOUS.MAT"), "a match log");
+    EXPECT_EQ(FileContent("PREVIOUS.GAM"), "old log");
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(LogWriterTest, AFailedRotationKeepsTheOldLogAndStartsNoNewOne) {
+    WriteFileContent("TESSARON.GAM", "old log");
+    std::filesystem::create_directory("PREVIOUS.GAM");
+    std::filesystem::create_directory("PREVIOUS.GAM/x");
+    StartLog();
+    EXPECT_EQ(FileContent("TESSARON.GAM"), "old log");
+    EXPECT_EQ(logCursor, 1);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "The file PREVIOUS.GAM could not be saved !");
+}
+
+TEST_F(LogWriterTest, AFailedEntryIsToldOnceAndStopsTheLog) {
+    StartLog();
+    Turn(0, 3, 1, {{8, 5}, {6, 5}});
+    // Something that is not a file has taken the log's name: it is never
+    // opened, the entry is refused with a message, and the log stops.
+    std::filesystem::remove("TESSARON.GAM");
+    std::filesystem::create_directory("TESSARON.GAM");
+    NextRoll();
+    EXPECT_TRUE(std::filesystem::is_directory("TESSARON.GAM"));
+    EXPECT_EQ(logCursor, 1);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "The file TESSARON.GAM could not be saved !");
+    EXPECT_EQ(sideToMove, 1);
+}
+
+TEST_F(LogWriterTest, TheDoublersRollAfterATakeWritesNothingAndKeepsTheSide) {
+    StartLog();
+    workArray[885] = 1;  // the side saved by the entry of the double
+    rolledDie1 = 0;      // the take
+    rolledDie2 = 0;
+    sideToMove = 0;  // the dice routine has passed the turn to White
+    logCursor = 881;
+    workArray[881] = 173;
+    workArray[880] = -1;
+    WriteMatchLog();
+    EXPECT_EQ(sideToMove, 0);
+    EXPECT_EQ(FileContent("TESSARON.GAM"), "");
+    EXPECT_EQ(workArray[881], 0);
+    EXPECT_EQ(workArray[880], 0);
+    EXPECT_EQ(logCursor, 880);
+}
+
+}  // namespace
+}  // namespace corvell::logtest
