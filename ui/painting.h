@@ -10,9 +10,15 @@
 namespace corvell {
 
 // The start screen: with pendingAction 0 it resumes the last game from the
-// resume file when there is one (else the welcome panel), with 1 the About
-// screen.
+// resume file when there is one and offers it, or shows the welcome panel; with
+// any other code (1, About) only the welcome panel.
 void ShowStartScreen();
+
+// 1 once the start screen has looked for the resume file. The file is loaded at
+// most once per run, by the start screen of the first timer tick: a later idle
+// repaint (a resize after the resumed game has ended) must not put the old
+// position back on the board.
+inline word resumeFileLooked = 0;
 
 // The colour of a wallpaper band for the band value base (260 less 2 per band
 // from the top), each component limited to 0..255.

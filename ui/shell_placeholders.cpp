@@ -10,7 +10,5 @@ void DrawDiceBox(word) {}
 void DrawArchiveBox(word) {}
 void ShowArchiveHelp() {}
 void ShowBoardHelp() {}
-void AnimatePointerFigure() {}
-void ShowStartScreen() {}
 
 }  // namespace corvell
