@@ -20,6 +20,16 @@ void ShowStartScreen();
 // position back on the board.
 inline word resumeFileLooked = 0;
 
+// A region of the window, both corners included.
+struct Region {
+    int x0, y0, x1, y1;
+};
+
+// Covers the region with copies of a bitmap (selected into source) on a grid
+// anchored at (ax, ay): window pixel (x, y) shows bitmap pixel ((x - ax) mod
+// width, (y - ay) mod height), so neighbouring regions meet without a seam.
+void TileRegion(Handle dc, Handle source, int width, int height, const Region& r, int ax, int ay);
+
 // The colour of a wallpaper band for the band value base (260 less 2 per band
 // from the top), each component limited to 0..255.
 ColourRef WallpaperBandColour(int wallpaper, int base);

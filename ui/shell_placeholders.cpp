@@ -6,9 +6,6 @@
 namespace corvell {
 
 void ShowBoardDesigner(word) {}
-void DrawDiceBox(word) {}
-void DrawArchiveBox(word) {}
-void ShowArchiveHelp() {}
 void ShowBoardHelp() {}
 
 }  // namespace corvell
