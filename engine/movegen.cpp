@@ -12,6 +12,8 @@
 // workArray as temporary lists. Then only the plays of the greatest length stay,
 // and a single die is played with the larger value when possible.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/textnum.h"
@@ -73,9 +75,13 @@ int rearmostPoint() {
     return 24;
 }
 
+// The plays of one checker moving on that pass A took out because pass B lists
+// them in the other order, in the order they were taken out.
+using TakenOutPlays = std::vector<std::pair<int, int>>;
+
 // One pass of the two-move stage: first die a, second die b. n is the next free
 // index of the lists. Pass A (passB false) plays die1 first.
-void listTwoMovePlays(int a, int b, bool passB, int& n) {
+void listTwoMovePlays(int a, int b, bool passB, int& n, TakenOutPlays& takenOut) {
     const bool doublet = die1 == die2;
     const int onBar = W(0);
     const int r = rearmostPoint();
@@ -110,6 +116,7 @@ void listTwoMovePlays(int a, int b, bool passB, int& n) {
             // points are empty: take it out here.
             if (!passB && !doublet && die1 < die2 && p < 18 && W(p + die1) == 0 && W(p + die2) == 0) {
                 unlistLastPlay(n);
+                takenOut.emplace_back(10 * p + a, 10 * (p + a) + b);
             }
         }
 
@@ -129,6 +136,19 @@ void listTwoMovePlays(int a, int b, bool passB, int& n) {
         // No second move for this first move: the one-move play.
         if (n == before) listPlay(n, 10 * p + a, 0, 0, 0);
     }
+}
+
+// The other order of a taken-out play is not always legal (with the larger die
+// first the checker may land behind another and then may not bear off). When no
+// play of two moves is left in the lists, the taken-out plays are the only plays
+// that use both dice: they are listed again, so that no play of one move stands
+// in for them.
+void relistTakenOutPlays(int& n, const TakenOutPlays& takenOut) {
+    if (takenOut.empty()) return;
+    for (int i = 0; i < n; ++i) {
+        if (moveStep2[i] != 0) return;
+    }
+    for (const auto& [m1, m2] : takenOut) listPlay(n, m1, m2, 0, 0);
 }
 
 // Makes one checker move on workBoard for the doublet stages. A lone opponent
@@ -296,9 +316,11 @@ void GenerateMoves() {
     prepareGeneration();
 
     int n = 0;
-    listTwoMovePlays(die1, die2, false, n);
+    TakenOutPlays takenOut;
+    listTwoMovePlays(die1, die2, false, n, takenOut);
     const bool skipPassB = die1 == die2 || (W(0) >= 2 && moveStep1[0] != 0);
-    if (!skipPassB) listTwoMovePlays(die2, die1, true, n);
+    if (!skipPassB) listTwoMovePlays(die2, die1, true, n, takenOut);
+    relistTakenOutPlays(n, takenOut);
     lastCandidate = static_cast<word>(n > 0 ? n - 1 : 0);
 
     if (die1 == die2) listDoubletPlays();

@@ -1,13 +1,27 @@
 #include "engine/textnum.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
+#include <charconv>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/numbers.h"
 
 namespace corvell {
+
+namespace {
+
+// The "C" locale: numbers in the files always have a decimal point, whatever
+// locale the process runs under.
+locale_t ClassicLocale() {
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return classic;
+}
+
+}  // namespace
 
 std::string NumTextDigits(double x, int digits) {
     if (digits < 1) digits = 1;
@@ -18,13 +32,17 @@ std::string NumTextDigits(double x, int digits) {
     if (a == 0.0) return " 0";
     if (std::isinf(a)) return sign + "1E+99";
 
-    // Round to the significant digits and read back mantissa digits and exponent.
+    // Round to the significant digits and read back mantissa digits and exponent
+    // (to_chars: the same form under every locale).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, a);
-    std::string s(buf);
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, digits - 1);
+    std::string s(buf, r.ptr);
     std::size_t epos = s.find('e');
     std::string mant = s.substr(0, epos);
-    int exp10 = std::atoi(s.c_str() + epos + 1);
+    int exp10 = 0;
+    const char* e = s.c_str() + epos + 1;
+    if (*e == '+') ++e;
+    std::from_chars(e, s.c_str() + s.size(), exp10);
     std::string mdigits;
     for (char c : mant)
         if (std::isdigit(static_cast<unsigned char>(c))) mdigits += c;
@@ -52,9 +70,9 @@ std::string NumTextDigits(double x, int digits) {
     } else {
         out = mdigits.substr(0, 1);
         if (nsig > 1) out += "." + mdigits.substr(1);
-        char eb[16];
-        std::snprintf(eb, sizeof eb, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-        out += eb;
+        out += exp10 < 0 ? "E-" : "E+";
+        if (std::abs(exp10) < 10) out += '0';
+        out += std::to_string(std::abs(exp10));
     }
     return sign + out;
 }
@@ -88,7 +106,7 @@ double NumValue(const std::string& text) {
     std::string num = text.substr(start, i - start);
     for (char& c : num)
         if (c == 'd' || c == 'D') c = 'E';
-    return std::strtod(num.c_str(), nullptr);
+    return ::strtod_l(num.c_str(), nullptr, ClassicLocale());
 }
 
 std::vector<double> ReadNumberFields(const std::string& text) {

@@ -6,9 +6,5 @@ namespace corvell {
 
 void WriteMatchLog() {}
 void ReplayMatchLog(word&) {}
-void TransferPositionFile() {}
-void RecallArchivePosition() {}
-void StoreArchivePosition() {}
-void EraseArchivePosition() {}
 
 }  // namespace corvell

@@ -17,6 +17,7 @@
 #include "engine/random.h"
 #include "engine/textnum.h"
 #include "engine/words.h"
+#include "game/filewrite.h"
 #include "game/game.h"
 #include "game/shell_words.h"
 #include "game/words.h"
@@ -43,11 +44,10 @@ std::vector<double> ReadFields(const char* path) {
     return ReadNumberFields(text);
 }
 
-// Writes one line of numbers; write errors are not reported.
+// Replaces the file with one line of numbers; a failed write keeps the old file
+// and tells the player.
 void WriteLine(const char* path, const std::vector<double>& values, const std::vector<int>& digits = {}) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out << NumberLine(values, digits);
+    SaveWholeFile(path, NumberLine(values, digits));
 }
 
 // Field i rounded half to even as a wide integer; a missing field reads 0.
@@ -84,13 +84,14 @@ word RolloutGamesFromField(const std::vector<double>& fields, std::size_t i) {
 }
 
 // The window: 1 maximised, 2 borderless full screen, otherwise the outer width;
-// a value of 1 or below (0 without a file) and a width wider than the screen
-// give the full-screen client width less 100.
+// a value of 1 or below (0 without a file), a width narrower than the first
+// layout's own width and a width wider than the screen give the full-screen
+// client width less 100.
 word WindowModeFromField(const std::vector<double>& fields, std::size_t i) {
     const long long missing = GetSystemMetrics(SM_CXFULLSCREEN) - 100;
     long long v = FieldValue(fields, i);
     if (v > GetSystemMetrics(SM_CXSCREEN)) v = missing;
-    if (v != 1 && v != 2 && v <= 1) v = missing;
+    if (v != 1 && v != 2 && v < kFirstLayoutWidth) v = missing;
     if (v < kWordMin || v > kWordMax) return 0;
     return static_cast<word>(v);
 }

@@ -45,6 +45,9 @@ inline word soundOff = 0;
 inline word style3dOff = 0;
 inline word directionFlag = 0;
 inline word language = 0;
+// The client width the first layout gives the main window; a narrower stored
+// window width is refused at start-up.
+constexpr word kFirstLayoutWidth = 641;
 inline word rolloutFromDialog = 0;
 inline std::string lastFilePath;
 inline std::string fileName;

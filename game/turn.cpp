@@ -140,7 +140,7 @@ void WaitOnTimeOfDay(double seconds) {
     const double start = theClock().TimeOfDay();
     for (;;) {
         const double now = theClock().TimeOfDay();
-        if (now >= start + seconds || now < 1.0) break;
+        if (now > start + seconds || now < 1.0) break;
     }
 }
 

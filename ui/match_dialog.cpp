@@ -47,11 +47,15 @@ void ToggleCrawford() {
     crawfordState = crawfordState == CrawfordState::Off ? CrawfordState::On : CrawfordState::Off;
 }
 
-// A length that is not above 0, or a starting score outside 0 .. length - 1,
+// The longest match: the position and resume files hold the match length and
+// the scores in one byte each.
+constexpr int kMaxMatchLength = 255;
+
+// A length that is not 1 .. 255, or a starting score outside 0 .. length - 1,
 // changes nothing and keeps the dialog open.
 void Ok(Handle dialog) {
     const int length = BoxNumber(dialog, kMatchDialogLength);
-    if (length <= 0) return;
+    if (length <= 0 || length > kMaxMatchLength) return;
     const int black = BoxNumber(dialog, kMatchDialogScore1);
     const int white = BoxNumber(dialog, kMatchDialogScore2);
     if (black < 0 || black > length - 1 || white < 0 || white > length - 1) return;

@@ -201,6 +201,36 @@ TEST_F(MoveGeneration, OnlyOneDiePlayable) {
     }
 }
 
+// Pass A takes out a play of one checker moving on when both touch-down points
+// are empty, because pass B lists the other order. With 3-6 from 17 and a mover's
+// checker on 21 the other order (17/23, then 3 off from 23) is not legal. When
+// that was the only play of both dice it is kept; when another play of both dice
+// is listed it stays out as before.
+TEST_F(MoveGeneration, ATakenOutPlayIsKeptWhenNoOtherPlayUsesBothDice) {
+    struct Case {
+        const char* what;
+        Cells cells;
+        std::vector<Play> want;
+    };
+    const Case cases[] = {
+        {"24 held: 17/20/off is the only play", {{17, 1}, {21, 3}, {24, -2}, {13, -5}, {8, -3}, {6, -5}},
+         {{173, 206, 0, 0}}},
+        {"24 open: 17/23 21/24 is kept, 17/20/off stays out", {{17, 1}, {21, 3}, {13, -5}, {8, -3}, {6, -5}},
+         {{176, 213, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool black : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.what << (black ? ", Black to move" : ", White to move"));
+            setBoard(c.cells);
+            if (black) MirrorBoard();  // White's orientation, Black to move
+            sideToMove = black ? 1 : 0;
+            EXPECT_EQ(generate(3, 6), c.want);
+            EXPECT_EQ(diceToPlay, 2);
+            EXPECT_EQ(lastCandidate, static_cast<int>(c.want.size()) - 1);
+        }
+    }
+}
+
 TEST_F(MoveGeneration, NoLegalPlayLeavesOneEmptyCandidate) {
     setBoard({{0, 1}, {12, 14}, {1, -2}, {2, -2}, {3, -2}, {4, -2}, {5, -2}, {6, -3}});
     moveStep1[0] = 55;

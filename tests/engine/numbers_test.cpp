@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <vector>
+
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "engine/textnum.h"
 #include "engine/words.h"
+#include "tests/support/german_locale.h"
 
 using namespace corvell;
 
@@ -72,6 +76,28 @@ TEST(TextNumbers, ReadFieldsAndLines) {
     EXPECT_EQ(NumberLine({0, 5, -2}), " 0  5 -2 \r\n");
     EXPECT_EQ(NumValue("  -12.5E1xyz"), -125.0);
     EXPECT_EQ(NumValue("abc"), 0.0);
+}
+
+// The text-number form is fixed by the files: the same under a locale with a
+// decimal comma.
+TEST(TextNumbers, SameFormUnderAGermanLocale) {
+    corvell::testing::GermanLocale german;
+    if (!german.Active()) GTEST_SKIP() << "no de_DE locale on this system";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    EXPECT_EQ(NumValue("2.6"), 2.6);
+    EXPECT_EQ(NumValue("1.234568E+04"), 12345.68);
+    EXPECT_EQ(NumValue("-.25"), -0.25);
+    EXPECT_EQ(NumValue("2,6"), 2.0);  // a comma ends the number as in every locale
+    EXPECT_EQ(NumText(1.5), " 1.5");
+    EXPECT_EQ(NumText(12345678), " 1.234568E+07");
+    EXPECT_EQ(NumText(-0.000000125), "-1.25E-07");
+    EXPECT_EQ(NumTextDigits(123456789.5, 15), " 123456789.5");
+    const std::vector<double> f = ReadNumberFields(" 2.5  3.5 ,1.234568E+04\r\n");
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_EQ(FieldWord(f, 0), 2);
+    EXPECT_EQ(FieldWord(f, 1), 4);
+    EXPECT_EQ(FieldWord(f, 2), 12346);
+    EXPECT_EQ(NumberLine({2.6, -1e9}), " 2.6 -1E+09 \r\n");
 }
 
 TEST(RandomGenerator, SequenceAndSeed) {

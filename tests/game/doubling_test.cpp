@@ -43,6 +43,18 @@ TEST_F(DoublingTest, EditorCubeCycle) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+// The pause after a take lasts until the time of day passes the start plus one
+// second: a reading of exactly start + 1 s does not yet end it.
+TEST_F(DoublingTest, ThePauseEndsOnlyWhenTheTimeOfDayPassesTheStartPlusTheWait) {
+    clock_.stepMs = 250;  // each reading a quarter second later, exactly
+    clock_.timeOfDay = 36000.0;
+    WaitOnTimeOfDay(1.0);  // start 36000.25; readings .5, .75, 36001, 36001.25, 36001.5
+    EXPECT_EQ(clock_.timeOfDay, 36001.5);
+    clock_.timeOfDay = 86399.25;  // the day turns over: the wait ends below one second
+    WaitOnTimeOfDay(1.0);
+    EXPECT_EQ(FakeClock::Wrap(clock_.timeOfDay), 0.0);
+}
+
 TEST_F(DoublingTest, ComputerTakesThePersonsDouble) {
     pendingAction = ActionDouble;
     HandleDoubleRequest();  // the cube decision answers 0: the computer takes

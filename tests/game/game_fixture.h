@@ -98,7 +98,7 @@ inline void ClearGameWords() {
     // but these.
     for (word* w : {&language, &pieceSpeed, &style3dOff, &directionFlag, &diceBoxShown, &boardDesign, &frameColour,
                     &pointColourA, &pointColourB, &surfaceColour, &mouseX, &mouseY, &panelState, &figureState,
-                    &spanX0, &spanY0, &spanX1, &spanY1, &animating})
+                    &spanX0, &spanY0, &spanX1, &spanY1, &animating, &archiveRecordNo})
         *w = 0;
     inputLockUntil = 0;
     fileName.clear();

@@ -14,6 +14,7 @@
 #include "game/words.h"
 #include "platform/script.h"
 #include "tests/game/match_fixture.h"
+#include "tests/support/german_locale.h"
 
 namespace corvell {
 namespace {
@@ -114,15 +115,34 @@ struct Normalisation {
     int expected;  // the word's value after reading
 };
 
+// The files hold numbers with a decimal point under every locale.
+TEST_F(SettingsFileTest, NumbersReadAndWrittenTheSameUnderAGermanLocale) {
+    testing::GermanLocale german;
+    if (!german.Active()) GTEST_SKIP() << "no de_DE locale on this system";
+    std::string line = LineWith(12, "400.6");
+    line = line.substr(0, line.find(" 900 ")) + " 1.234568E+03 " + line.substr(line.find(" 900 ") + 5);
+    testing::WriteFileContent("TESSARON.SET", line);
+    ReadSettingsFile();
+    EXPECT_EQ(rolloutGames, 401);
+    EXPECT_EQ(windowMode, 1235);
+    EXPECT_EQ(pieceSpeed, 3);
+    const SettingsWords read = CurrentSettings();
+    WriteSettingsFile();
+    SetSettings(kNoFile);
+    ReadSettingsFile();
+    EXPECT_EQ(CurrentSettings(), read);
+}
+
 TEST_F(SettingsFileTest, Normalisations) {
     const Normalisation cases[] = {
         // piece speed: 1..4 give 0, 3, 6, 9; below 1 and beyond 4 speed 3
         {2, "1", 0}, {2, "4", 9}, {2, "0", 3}, {2, "-2", 3}, {2, "5", 3}, {2, "2.5", 3}, {2, "3.5", 9},
         // rollout games: below 36 gives 360
         {12, "35", 360}, {12, "36", 36}, {12, "9e9", 360}, {12, "-400", 360},
-        // window: 1 maximised, 2 borderless, a width up to the screen's; else the
-        // full-screen width less 100
+        // window: 1 maximised, 2 borderless, a width from the first layout's 641
+        // up to the screen's; else the full-screen width less 100
         {19, "0", 1820}, {19, "1", 1}, {19, "2", 2}, {19, "-5", 1820}, {19, "668", 668},
+        {19, "3", 1820}, {19, "199", 1820}, {19, "640", 1820}, {19, "641", 641},
         {19, "1920", 1920}, {19, "1921", 1820}, {19, "9e9", 1820}, {19, "1.5", 2},
         // values outside their range read as without a file
         {1, "9e9", 0}, {1, "2", 0}, {1, "1", 1}, {3, "-1", 0}, {4, "-1", -1}, {4, "18", 18}, {4, "19", 0},
@@ -172,7 +192,7 @@ TEST_F(SettingsFileTest, DamagedFilesNeverStopTheProgram) {
         ReadSettingsFile();
         EXPECT_TRUE(pieceSpeed == 0 || pieceSpeed == 3 || pieceSpeed == 6 || pieceSpeed == 9);
         EXPECT_GE(rolloutGames, 36);
-        EXPECT_TRUE(windowMode == 1 || windowMode == 2 || (windowMode > 2 && windowMode <= 1920));
+        EXPECT_TRUE(windowMode == 1 || windowMode == 2 || (windowMode >= kFirstLayoutWidth && windowMode <= 1920));
         EXPECT_GE(skillLevel, 0);
         EXPECT_LE(skillLevel, 2);
     }

@@ -254,7 +254,7 @@ void ChooseBoardDesign() {
             d = Draw1To(19);
             if (frameColour + pointColourA + pointColourB + surfaceColour == 0) d = 4;
         }
-        clientWidth = 641;
+        clientWidth = kFirstLayoutWidth;
         clientHeight = 468;
         unit = 32;
         first = true;

@@ -297,6 +297,9 @@ TEST_F(MatchDialogTest, OkReadsTheBoxesAndStaysOpenForWhatCannotStartAMatch) {
         {"5", "5", "0", false, 0, 0, 0},
         {"5", "0", "-1", false, 0, 0, 0},
         {"1", "0", "0", true, 1, 0, 0},
+        {"255", "254", "0", true, 255, 254, 0},  // the files hold one byte per word
+        {"256", "0", "0", false, 0, 0, 0},
+        {"999", "0", "0", false, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "'" << c.length << "' '" << c.score1 << "' '" << c.score2 << "'");
