@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "game/actions.h"
+#include "game/game.h"
 #include "resources/resources.h"
 #include "tests/ui/panels/screen_fixture.h"
 
@@ -12,6 +13,10 @@ namespace {
 
 // The code the About command hands to the start screen.
 constexpr int kAbout = 1;
+
+// A resume file the position-file reader ignores without a message: its mark
+// is right, but it is shorter than any position file.
+constexpr const char* kIgnoredFile = "~~~~~~~~";
 
 class StartScreenTest : public ScreenTest {
 protected:
@@ -57,7 +62,7 @@ TEST_F(StartScreenTest, ResumeOfferNamesWhatIsResumed) {
         {0, 0, 0, "Resume this position#     without scoring", 30},
         {0, 3, 1, "Fortsetzung ohne Wertung!", 30},
     };
-    WriteFile("TESSARON.LPS", "short");
+    WriteFile("TESSARON.LPS", kIgnoredFile);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         FillWindow(kPlain);
@@ -80,8 +85,63 @@ TEST_F(StartScreenTest, ResumeOfferNamesWhatIsResumed) {
     }
 }
 
+TEST_F(StartScreenTest, ResumeFileWrittenDuringAGameIsLoadedAndOffered) {
+    struct Case {
+        int match;
+        const char* text;
+    };
+    const Case cases[] = {{0, "Resume Game. "}, {5, "Resume Match. "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PaintBoard();
+        // A game under way, White to move with 6-2 rolled and both dice left.
+        board = {};
+        board[1] = 2, board[12] = 5, board[17] = 3, board[19] = 5;
+        board[24] = -2, board[13] = -5, board[8] = -3, board[6] = -5;
+        workBoard = board;
+        whiteOff = blackOff = 0;
+        programMode = 1;
+        sideToMove = 0;
+        rolledDie1 = die1 = 2;
+        rolledDie2 = die2 = 6;
+        diceToPlay = 2;
+        matchLength = static_cast<word>(c.match);
+        whiteScore = 1;
+        blackScore = 2;
+        fileName = "TESSARON.LPS";
+        pendingAction = ActionSavePosition;
+        TransferPositionFile();
+        const auto position = board;
+
+        // The next run: an empty board at the first tick.
+        board = {};
+        workBoard = {};
+        whiteOff = blackOff = 15;
+        programMode = 0;
+        playMode = 0;
+        matchLength = 0;
+        die1 = die2 = rolledDie1 = rolledDie2 = 0;
+        fileName.clear();
+        pendingAction = ActionNone;
+        resumeFileLooked = 0;
+        ShowStartScreen();
+        for (int p = 0; p <= 25; ++p) EXPECT_EQ(board[p], position[p]) << p;
+        EXPECT_EQ(whiteOff, 0);
+        EXPECT_EQ(programMode, 1);
+        EXPECT_EQ(matchLength, c.match);
+        EXPECT_EQ(playMode, c.match > 0 ? 2 : 0);
+        EXPECT_EQ(pendingAction, ActionNone);
+        EXPECT_EQ(panelState, kPanelMessage);
+        // The offer is this text with the program's icon: drawn once more over
+        // itself it changes nothing.
+        const QImage shown = WindowImage().copy();
+        ShowMessagePanel("", c.text, 90);
+        EXPECT_TRUE(WindowImage() == shown);
+    }
+}
+
 TEST_F(StartScreenTest, ResumeFileIsLoadedOnlyByTheFirstStartScreen) {
-    WriteFile("TESSARON.LPS", "short");
+    WriteFile("TESSARON.LPS", kIgnoredFile);
     BothSidesOnBoard();
     ShowStartScreen();
     EXPECT_EQ(resumeFileLooked, 1);
@@ -119,8 +179,19 @@ TEST_F(StartScreenTest, OneSideWithAllCheckersOffGivesTheWelcomePanel) {
     EXPECT_EQ(WindowPixel(X0() + 6, Y0() + 6), CodeColour(128));
 }
 
+TEST_F(StartScreenTest, RejectedResumeFileLeavesTheEmptyBoardAndTheWelcomePanel) {
+    WriteFile("TESSARON.LPS", std::string(200, 'A'));
+    const int beeps = script().beeps;
+    ShowStartScreen();
+    EXPECT_EQ(script().beeps, beeps + 1);  // the reader's "Wrong file format !"
+    EXPECT_EQ(whiteOff, 15);
+    EXPECT_EQ(blackOff, 15);
+    EXPECT_EQ(panelState, kPanelOpen);
+    EXPECT_EQ(WindowPixel(X0() + 6, Y0() + 6), CodeColour(128));
+}
+
 TEST_F(StartScreenTest, AboutShowsOnlyTheWelcomePanelAndReadsNoFile) {
-    WriteFile("TESSARON.LPS", "short");
+    WriteFile("TESSARON.LPS", kIgnoredFile);
     BothSidesOnBoard();
     programMode = 1;
     pendingAction = kAbout;
@@ -145,7 +216,7 @@ TEST_F(StartScreenTest, DiceOfTheTurnAreRedrawnWhenFewerThanTwoMovesAreLeft) {
     const int cases[][2] = {{1, 1}, {0, 1}, {2, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c[0]);
-        WriteFile("TESSARON.LPS", "short");
+        WriteFile("TESSARON.LPS", kIgnoredFile);
         BothSidesOnBoard();
         sideToMove = 0;
         rolledDie1 = 3;
