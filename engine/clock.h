@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace corvell {
 
@@ -19,6 +20,8 @@ public:
     // Monotonic seconds (for deadlines that must survive midnight).
     virtual double MonotonicSeconds() = 0;
     virtual void Sleep(int milliseconds) = 0;
+    // The local date as the text month-day-year: "12-24-2026".
+    virtual std::string DateText();
 };
 
 // The clock in use (the real one unless a test installed another).
@@ -35,6 +38,8 @@ public:
     double nowMs = 0.0;           // monotonic milliseconds
     int sleeps = 0;
     double sleptMs = 0.0;
+    // The date it answers (fixed; outside the Christmas season of the figure).
+    std::string dateText = "06-15-2026";
 
     double TimeOfDay() override { Advance(stepMs); return Wrap(timeOfDay); }
     std::uint32_t TickCount() override { Advance(stepMs); return static_cast<std::uint32_t>(static_cast<std::int64_t>(nowMs)); }
@@ -42,6 +47,7 @@ public:
     std::int64_t HighResFrequency() override { return 1000000; }
     double MonotonicSeconds() override { Advance(stepMs); return nowMs / 1000.0; }
     void Sleep(int ms) override { ++sleeps; sleptMs += ms; Advance(ms); }
+    std::string DateText() override { return dateText; }
 
     void Advance(double ms) { nowMs += ms; timeOfDay += ms / 1000.0; }
     static double Wrap(double t) {

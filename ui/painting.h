@@ -10,9 +10,25 @@
 namespace corvell {
 
 // The start screen: with pendingAction 0 it resumes the last game from the
-// resume file when there is one (else the welcome panel), with 1 the About
-// screen.
+// resume file when there is one and offers it, or shows the welcome panel; with
+// any other code (1, About) only the welcome panel.
 void ShowStartScreen();
+
+// 1 once the start screen has looked for the resume file. The file is loaded at
+// most once per run, by the start screen of the first timer tick: a later idle
+// repaint (a resize after the resumed game has ended) must not put the old
+// position back on the board.
+inline word resumeFileLooked = 0;
+
+// A region of the window, both corners included.
+struct Region {
+    int x0, y0, x1, y1;
+};
+
+// Covers the region with copies of a bitmap (selected into source) on a grid
+// anchored at (ax, ay): window pixel (x, y) shows bitmap pixel ((x - ax) mod
+// width, (y - ay) mod height), so neighbouring regions meet without a seam.
+void TileRegion(Handle dc, Handle source, int width, int height, const Region& r, int ax, int ay);
 
 // The colour of a wallpaper band for the band value base (260 less 2 per band
 // from the top), each component limited to 0..255.

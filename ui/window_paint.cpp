@@ -18,32 +18,6 @@ namespace corvell {
 
 namespace {
 
-// A region of the window, both corners included.
-struct Region {
-    int x0, y0, x1, y1;
-};
-
-// Covers the region with copies of a bitmap on a grid anchored at (ax, ay):
-// window pixel (x, y) shows bitmap pixel ((x - ax) mod width, (y - ay) mod
-// height), so neighbouring regions meet without a seam.
-void TileRegion(Handle dc, Handle source, int width, int height, const Region& r, int ax, int ay) {
-    if (width <= 0 || height <= 0 || r.x1 < r.x0 || r.y1 < r.y0) return;
-    auto gridStart = [](int v, int anchor, int period) {
-        int offset = (v - anchor) % period;
-        if (offset < 0) offset += period;
-        return v - offset;
-    };
-    for (int ty = gridStart(r.y0, ay, height); ty <= r.y1; ty += height) {
-        const int y0 = std::max(ty, r.y0);
-        const int y1 = std::min(ty + height - 1, r.y1);
-        for (int tx = gridStart(r.x0, ax, width); tx <= r.x1; tx += width) {
-            const int x0 = std::max(tx, r.x0);
-            const int x1 = std::min(tx + width - 1, r.x1);
-            BitBlt(dc, x0, y0, x1 - x0 + 1, y1 - y0 + 1, source, x0 - tx, y0 - ty, SRCCOPY);
-        }
-    }
-}
-
 // The wallpaper bitmap "WALL1" (rows repeating from row 38) or "WALL2" (tiles
 // from (0, 39)) in the four regions around the board.
 void PaintBitmapWallpaper(Handle dc, const char* name, int firstRow, int u) {
@@ -140,6 +114,24 @@ void PlaceBoard(int u) {
 }
 
 }  // namespace
+
+void TileRegion(Handle dc, Handle source, int width, int height, const Region& r, int ax, int ay) {
+    if (width <= 0 || height <= 0 || r.x1 < r.x0 || r.y1 < r.y0) return;
+    auto gridStart = [](int v, int anchor, int period) {
+        int offset = (v - anchor) % period;
+        if (offset < 0) offset += period;
+        return v - offset;
+    };
+    for (int ty = gridStart(r.y0, ay, height); ty <= r.y1; ty += height) {
+        const int y0 = std::max(ty, r.y0);
+        const int y1 = std::min(ty + height - 1, r.y1);
+        for (int tx = gridStart(r.x0, ax, width); tx <= r.x1; tx += width) {
+            const int x0 = std::max(tx, r.x0);
+            const int x1 = std::min(tx + width - 1, r.x1);
+            BitBlt(dc, x0, y0, x1 - x0 + 1, y1 - y0 + 1, source, x0 - tx, y0 - ty, SRCCOPY);
+        }
+    }
+}
 
 ColourRef WallpaperBandColour(int paper, int base) {
     int r;

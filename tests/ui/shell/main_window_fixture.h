@@ -27,6 +27,8 @@
 #include "platform/window.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/panels/boxes.h"
+#include "ui/panels/figure.h"
 #include "ui/panels/panels.h"
 
 namespace corvell::testing::mainwindow {
@@ -179,6 +181,8 @@ private:
         k.Keep(myPrimeHigh), k.Keep(myPrimeLength), k.Keep(oppBackOutsideBefore), k.Keep(rolloutTrialsDone);
         k.Keep(fullScreenOn), k.Keep(savedWindowX), k.Keep(savedWindowY), k.Keep(savedWindowWidth);
         k.Keep(savedWindowHeight), k.Keep(speedMenuItem), k.Keep(mainMenu), k.Keep(shellCalls);
+        k.Keep(resumeFileLooked), k.Keep(loopIndex), k.Keep(figureX), k.Keep(figureY), k.Keep(figureLook);
+        k.Keep(archiveBoxShown);
     }
 
     // The words as a fresh program has them before start-up.
@@ -199,6 +203,7 @@ private:
         lastFilePath.clear();
         fileName.clear();
         chosenSkillLevel = -1;
+        resumeFileLooked = 0;
     }
 
     WordKeeper keeper_;

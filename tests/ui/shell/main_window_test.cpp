@@ -249,11 +249,14 @@ TEST_F(MainWindowProcTest, MouseMoveOnlyWithTheFigureShown) {
     EXPECT_EQ(mouseY, 6);
     EXPECT_EQ(pendingAction, 0);
 
+    // A figure that has not blinked twice yet only counts the movement.
     figureState = 2;
+    loopIndex = 0;
     Send(WM_MOUSEMOVE, 0, MakeLParam(300, 301));
     EXPECT_EQ(mouseX, 300);
     EXPECT_EQ(mouseY, 301);
     EXPECT_EQ(pendingAction, ActionPointerMove);
+    EXPECT_EQ(figureState, 3);
     EXPECT_TRUE(callLog().codes.empty());
 }
 

@@ -55,7 +55,7 @@ TEST_F(ProgramTest, PlaysAFewMovesAndQuits) {
     // Black's after Enter (a roll, then the engine's move).
     const int whiteStart = Pips(0);
     const int blackStart = Pips(1);
-    for (int step = 0; step < 40 && (Pips(0) > whiteStart - 20 || Pips(1) > blackStart - 20); ++step) {
+    for (int step = 0; step < 120 && (Pips(0) > whiteStart - 20 || Pips(1) > blackStart - 20); ++step) {
         if (panelState != 0) {
             Click(300, 300);
         } else if (sideToMove == 0 && die1 > 0) {
