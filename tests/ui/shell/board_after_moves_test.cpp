@@ -114,6 +114,8 @@ TEST_F(BoardAfterMovesTest, TheDemoLeavesNoPiecesOfSlidingCheckers) {
     Send(WM_TIMER, kMainTimer, 0);
     ProcessPendingMessages();
     Click(300, 300);  // closes the welcome panel
+    // Without the cube: a dropped double ends the demo game after a few moves.
+    cubeOff = 1;
     Menu("Start Dem&o");
     int moves = 0;
     for (int tick = 0; tick < 400 && moves < 40; ++tick) {
