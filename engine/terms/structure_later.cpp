@@ -4,9 +4,6 @@
 
 namespace corvell::structure {
 
-// Will run the join rules and the point-value discount with its closing subtraction.
-void applyJoinAndPointValueDiscount(StructureLocals& L) {}
-
 // Will score a run of six or more and add 50 x featPointValueGain.
 void applyExposureEntry(StructureLocals& L) {}
 
