@@ -4,17 +4,6 @@
 
 namespace corvell::structure {
 
-// Will score a run of six or more and add 50 x featPointValueGain.
-void applyExposureEntry(StructureLocals& L) {}
-
-// Will score home blots, run growth, stacking and outfield points when no opponent
-// checker stands in the home board.
-void applyOpenHomeBoardRules(StructureLocals& L) {}
-
-// Will divide the term by the structure divisor when no opponent checker stands in
-// the home board.
-void applyStructureDivisor(StructureLocals& L) {}
-
 // Will call JudgeBlotExposure and score the exposed blots below an opponent checker
 // in the home board.
 void applyHomeBoardExposureRules(StructureLocals& L) {}
