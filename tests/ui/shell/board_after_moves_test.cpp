@@ -114,6 +114,9 @@ TEST_F(BoardAfterMovesTest, TheDemoLeavesNoPiecesOfSlidingCheckers) {
     Send(WM_TIMER, kMainTimer, 0);
     ProcessPendingMessages();
     Click(300, 300);  // closes the welcome panel
+    // Without the cube: a double dropped in the demo would leave its panel up until
+    // a click, and the demo would stop before enough moves were checked.
+    cubeOff = 1;
     Menu("Start Dem&o");
     int moves = 0;
     for (int tick = 0; tick < 400 && moves < 40; ++tick) {
