@@ -137,6 +137,48 @@ TEST_F(StructureTailTest, ExposureEntryScoresLongRunsAndThePointValue) {
     }
 }
 
+// No opponent checker in the home board: the top points stripped, home points lost,
+// and five home points with one home blot, which skips the run and stacking rules.
+TEST_F(StructureTailTest, OpenHomeBoardRules) {
+    struct Open {
+        const char* name;
+        void (*setup)();
+        int expected;
+    };
+    const std::vector<Open> cases = {
+        {"nothing changed", [] {}, 0},
+        {"top points stripped down to the first point held by fewer than two",
+         [] {
+             point(24, 4, 2);
+             both(23, 3);
+             point(22, 1, 3);
+         },
+         20},
+        {"one home point lost", [] { featHomePointsGained = -1; }, -1000},
+        {"two home points lost", [] { featHomePointsGained = -2; }, -2000},
+        {"five home points, one blot: cover rolls, few checkers outside",
+         [] {
+             featMyHomePoints = 5;
+             myHomeBlots = 1;
+             workBoard[24] = 1;
+             myPrimeLow = 19;
+             myPrimeHigh = 23;
+             myPrimeHighBefore = 23;
+             featCoverRolls = 4;
+         },
+         20 - 100},
+    };
+    for (const Open& c : cases) {
+        ResetEngine();
+        SetUp();
+        L = StructureLocals{};
+        featOppBack = 10;
+        c.setup();
+        structure::applyOpenHomeBoardRules(L);
+        EXPECT_EQ(scoreTerm5, c.expected) << c.name;
+    }
+}
+
 // No rule chooses a divisor in this position: the rules then set single words.
 class DivisorTest : public StructureTailTest {
 protected:
