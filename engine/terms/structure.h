@@ -1,7 +1,7 @@
 // Inside the structure term: the routine's local words that live across its blocks,
 // and the blocks in the order ScoreStructure runs them. Shared by the files that hold
-// the blocks (structure.cpp, structure_later.cpp and the blocks built beside them)
-// and by the tests. Everything else calls ScoreStructure (engine/terms/terms.h).
+// the blocks (structure.cpp and the structure_*.cpp beside it) and by the tests.
+// Everything else calls ScoreStructure (engine/terms/terms.h).
 #pragma once
 
 #include "engine/words.h"
@@ -23,12 +23,18 @@ struct StructureLocals {
     word pointValueDiscount = 0;
     // Bonus held back by the lower point value rules; 0 at the family gate.
     word deferredBonus = 0;
-    // The two results of the home-blot exposure judgement: the grade (0 = the blots
-    // may not be left, 1 or more = acceptable) and the highest exposed point.
+    // The grade of the home-blot exposure judgement: 0 = the blots may not be left,
+    // 1 or more = acceptable; 0 when the judgement is not made.
     word exposureGrade = 0;
-    word exposedBlotPoint = 0;
-    // Divisor of the term when no opponent checker stands in the home board.
-    word structureDivisor = 0;
+
+    // One word in three roles: the highest exposed point that the judgement finds,
+    // the top point of the builder rules when no blot stands below the opponent's
+    // checker, and the divisor of the term when no opponent checker stands in the
+    // home board. The last rules of the term read it whatever role it last had.
+    word sharedPoint = 0;
+    word& exposedBlotPoint() { return sharedPoint; }
+    word& builderTop() { return sharedPoint; }
+    word& structureDivisor() { return sharedPoint; }
 };
 
 // ---------------------------------------------------------------------------
@@ -67,7 +73,8 @@ bool scoreHomeStacking(StructureLocals& L);
 void scoreSparesSlotsAndOutfield(StructureLocals& L);
 
 // ---------------------------------------------------------------------------
-// The later blocks (structure_later.cpp until they are built)
+// The later blocks (structure_pointvalue*.cpp, structure_join.cpp,
+// structure_exposure.cpp, structure_homeexposure.cpp, structure_final.cpp)
 // ---------------------------------------------------------------------------
 
 // featPointValueGain recomputed when no candidate of the turn keeps its point value,
