@@ -92,10 +92,7 @@ void doublerHoldsPoint18() {
 }
 
 void takerPointsAboveHisRun() {
-    if ((featShots < 11 || B(oppPrimeLow - 1) > 1 || oppEnterChance < 89 || featOppBlotsInOppHomeBefore > 0) &&
-        (oppEnterChance < 97 || myPrimeLength > 1)) {
-        midpointGame();
-    }
+    midpointGame();
     if (raceLead > 0 && featMyTrappedBefore < 2 && myEnterChance > 75 && oppPrimeLength < 4) winChance = 56;
     if (raceLead > 10 && featMyCheckersOutsideHomeBefore < 3 && featMyTrappedBefore < 2) winChance = 60;
     if (B(18) < -1 && B(12) > 1) doublerHoldsPoint18();

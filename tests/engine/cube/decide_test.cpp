@@ -280,10 +280,10 @@ TEST_F(CubeDecisionTest, PersonsDoubleIsVerifiedWhenFarAhead) {
     featMyBack = 5;
     oppEnterChance = 89;
     oppEscapeChance = 40;
-    myEnterChance = 75;  // rule 2 would call the rollout off ...
+    myEnterChance = 75;  // the trapped-taker rule would call the rollout off ...
     CubePersonDoubleRules();
     EXPECT_EQ(winChance, 80);
-    EXPECT_EQ(verifyFlag, 99);  // ... and rule 3 asks for it again
+    EXPECT_EQ(verifyFlag, 99);  // ... and the far-ahead rule asks for it again
 }
 
 TEST_F(CubeDecisionTest, RolloutSizeFollowsTheCheckersLeft) {

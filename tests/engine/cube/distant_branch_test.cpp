@@ -1,7 +1,9 @@
 // The distant branch of the cube rule base: the run test (without a blocking run
 // only the last rule can fire), the shot test (with many shots only the closing
-// group), the zero for a taker far ahead in the race, and the scan for the taker's
-// highest point below the doubler's run.
+// group), the zero for a taker far ahead in the race, the scan for the taker's
+// highest point below the doubler's run, and the group for a doubler's rearmost
+// checker no longer behind the taker's run (its shot-or-entry condition and its
+// scan for the taker's highest point above his rearmost outside checker).
 #include <gtest/gtest.h>
 
 #include "engine/cube/distant_branch.h"
@@ -134,6 +136,61 @@ TEST_F(CubeDistantBranchTest, HighestTakerPointBelowTheDoublersRun) {
         } else {
             EXPECT_NE(winChance, 61);
         }
+    }
+}
+
+// The doubler's rearmost checker on 15, level with the taker's run: the rules of
+// the not-behind-the-run group. Both cases below leave every other rule of the
+// group unmet.
+class CubeNotBehindTheRunTest : public CubeDistantBranchTest {
+protected:
+    void SetUp() override {
+        CubeDistantBranchTest::SetUp();
+        myBackBefore = 1;
+        oppBackBefore = 15;
+        featMyPointsAbovePrimeBefore = 1;
+        myPrimeLow = 18;
+        myPrimeHigh = 20;
+        myPrimeLength = 3;
+        oppPrimeLow = 4;
+        oppPrimeHigh = 5;
+        oppPrimeLength = 2;
+        myEnterChance = 56;
+        featMyTrappedBefore = 1;
+    }
+};
+
+TEST_F(CubeNotBehindTheRunTest, DoublerOnTheAcePointNeedsFewShotsOrAWeakTakerBoard) {
+    // Few shots (or a taker point below the doubler's run, a weak taker board or a
+    // doubler blot at home) open the sub-group whose last rule gives 60 for a
+    // doubler holding his ace point with a short run; with 15 shots and none of the
+    // others it stays closed.
+    for (int shots : {10, 15}) {
+        SetUp();
+        fx::SetBefore({{1, -2}, {15, -1}});
+        featShots = static_cast<word>(shots);
+        backCheckerNotBehindTheRun();
+        EXPECT_EQ(winChance, shots == 10 ? 60 : 70) << shots << " shots";
+    }
+}
+
+TEST_F(CubeNotBehindTheRunTest, TakerPointAboveTwelveBelowTheDoublersRearmostChecker) {
+    // Stepping down from 14: a taker point on 14 is found first and lies above 12,
+    // so the midpoint rule gives 60; without it the scan stops on the taker's point
+    // 12, which is not above 12.
+    struct Case {
+        int point;
+        int expected;
+    } const cases[] = {{14, 60}, {0, 70}};
+    for (const Case& c : cases) {
+        SetUp();
+        fx::SetBefore({{9, 1}, {12, 2}, {15, -2}, {c.point, c.point > 0 ? 2 : 0}});
+        myBackOutsideBefore = 9;
+        featShots = 15;
+        myEscapeChance = 20;
+        oppEscapeChance = 20;
+        backCheckerNotBehindTheRun();
+        EXPECT_EQ(winChance, c.expected) << "taker point on " << c.point;
     }
 }
 
