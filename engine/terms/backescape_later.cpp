@@ -5,7 +5,6 @@
 
 namespace corvell::backescape {
 
-void behindOppRun() {}
 void trappedCountChange() {}
 void escapedAndFinal() {}
 

@@ -124,5 +124,136 @@ TEST_F(BackEscapeSecondTest, FivePointRunReplacesTheScan) {
     EXPECT_EQ(runOppHome(), 1 + (2 + 40 + 50 + 4) + 500 + (2 + 12));
 }
 
+// ---------------------------------------------------------------------------
+// Random contact positions: every board read stays on the board
+// ---------------------------------------------------------------------------
+
+// A contact position built around an opponent run of one to six points that
+// tops out at point 7 or lower, with one to four of the mover's checkers
+// behind it (now and then on the bar) and the rest spread above.
+void RunPosition(std::mt19937& rng, WordArray<31>& b) {
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    b.clear(0, 30);
+    const int len = pick(1, 6);
+    const int low = pick(1, 8 - len);
+    for (int p = low; p < low + len; ++p) b[p] = -2;
+    const int behind = pick(1, 4);
+    for (int k = 0; k < behind; ++k) {
+        const int p = pick(0, 5) == 0 ? 0 : pick(0, low - 1);
+        b[p] = static_cast<word>(b[p] + 1);
+    }
+    for (int k = behind; k < 15; ++k) {
+        for (;;) {
+            const int p = pick(low, 24);
+            if (b[p] >= 0) {
+                b[p] = static_cast<word>(b[p] + 1);
+                break;
+            }
+        }
+    }
+    for (int k = 2 * len; k < 15; ++k) {
+        for (;;) {
+            const int p = pick(0, 12) == 0 ? 25 : pick(1, 24);
+            if (b[p] <= 0) {
+                b[p] = static_cast<word>(b[p] - 1);
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(BackEscapeSecondTest, RandomContactPositionsStayOnTheBoard) {
+    std::mt19937 rng(20261214);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int fiveRun = 0, anchorKept = 0, everyAnchorGivenUp = 0, noAnchorBefore = 0;
+    int withinReach = 0, newPointScan = 0, fourRun = 0, oneTrapped = 0, scan = 0;
+    for (int iter = 0; iter < 20000; ++iter) {
+        fx::ResetEngine();
+        if (iter % 3 == 0) {
+            fx::RandomPosition(rng, board);
+            if (iter % 2 == 1) fx::MakeOppRearPoint(board);
+        } else {
+            RunPosition(rng, board);
+        }
+        for (int p = 0; p <= 30; ++p) workBoard[p] = board[p];
+        moveStep1[0] = 0;
+        AnalysePosition();
+        if (!(myBackBefore < oppBackBefore && myBackBefore <= 18)) continue;  // contact only
+
+        int a = pick(1, 6);
+        int b = pick(1, 6);
+        die1 = static_cast<word>(std::min(a, b));
+        die2 = static_cast<word>(std::max(a, b));
+        for (int p = 0; p <= 30; ++p) workBoard[p] = board[p];
+        fx::PlayRandomCandidate(rng, die1, die2);
+        AnalyseCandidate();
+        if (myBackBefore < myPrimeLow &&
+            (myBackBefore > 6 || myBackBefore > oppBackOutsideBefore || myBackBefore > oppPrimeHigh))
+            continue;  // the first branch
+
+        // Turn-wide words around the candidate's own values.
+        if (pick(0, 1)) featShots = static_cast<word>(pick(0, 30));
+        minShots = static_cast<word>(pick(0, featShots));
+        maxHits = static_cast<word>(pick(0, 1) ? featHits : std::max<int>(featHits, pick(0, 2)));
+        maxHitsOutsideHome = static_cast<word>(pick(0, maxHits));
+        maxMyBack = static_cast<word>(pick(0, 1) ? featMyBack : pick(featMyBack, std::max<int>(featMyBack, 24)));
+        minMyBack = static_cast<word>(pick(0, featMyBack));
+        maxPrimeLength = static_cast<word>(std::max<int>(myPrimeLength, pick(0, 6)));
+        maxMyAnchors = static_cast<word>(std::max<int>(featMyAnchors, pick(0, 3)));
+        maxHomePointsGained = static_cast<word>(std::max<int>(featHomePointsGained, pick(-1, 2)));
+        maxPointValueGain = static_cast<word>(std::max<int>(featPointValueGain, pick(-1, 40)));
+        maxRaisedPrimeHigh = static_cast<word>(pick(0, 1) ? 0 : pick(19, 24));
+        maxRaisedPrimeLength = static_cast<word>(pick(0, 6));
+        maxTrappedReleased = static_cast<word>(pick(0, 1) ? 0 : pick(0, featMyTrappedBefore));
+        maxHomeGainWithHomeHit = static_cast<word>(pick(0, 2));
+        oppHomeHitFlag = static_cast<word>(pick(0, 1));
+        minShotsHitOne = static_cast<word>(pick(0, 36));
+        minShotsHitTwo = static_cast<word>(pick(0, 36));
+        minShotsTrapping = static_cast<word>(pick(0, 36));
+        minShotsReleasing = static_cast<word>(pick(0, 36));
+        minShotsAllReleased = static_cast<word>(pick(0, 36));
+        minShotsBestHomeGain = static_cast<word>(pick(0, 36));
+        minShotsLongestPrime = static_cast<word>(pick(0, 36));
+        raceLead = static_cast<word>(pick(0, 1) ? featRaceLead : pick(-40, 40));
+        maxScoreTerm5 = pick(-400, 400);
+        scoreTerm2 = pick(-999, 400);
+        scoreTerm5 = pick(-400, 400);
+        scoreTerm6 = -999;
+
+        ScoreBackEscape();
+        if (featMyTrapped == 1 && myEnterChance > 31) {
+            ++oneTrapped;
+        } else {
+            ++scan;
+        }
+        if (oppPrimeLength == 5 && maxMyBack < oppPrimeLow) {
+            ++fiveRun;
+            continue;
+        }
+        if (featMyAnchors > 0) {
+            ++anchorKept;
+        } else if (featMyAnchorsBefore > 0) {
+            ++everyAnchorGivenUp;
+        } else {
+            ++noAnchorBefore;
+        }
+        if (featMyBack < oppPrimeLow && oppPrimeHigh < featMyBack + 6) {
+            ++withinReach;
+        } else if (myEscapeChance < 32 && featMyTrappedBefore < 5) {
+            ++newPointScan;
+        }
+        if (oppPrimeLength == 4 && oppPrimeHigh > myBackBefore + 5) ++fourRun;
+    }
+    EXPECT_GT(oneTrapped, 100);
+    EXPECT_GT(scan, 100);
+    EXPECT_GT(fiveRun, 100);
+    EXPECT_GT(anchorKept, 100);
+    EXPECT_GT(everyAnchorGivenUp, 100);
+    EXPECT_GT(noAnchorBefore, 100);
+    EXPECT_GT(withinReach, 100);
+    EXPECT_GT(newPointScan, 100);
+    EXPECT_GT(fourRun, 50);
+}
+
 }  // namespace
 }  // namespace corvell
