@@ -306,8 +306,10 @@ void belowRunWithinReachRules(SecondBranchLocals& L) {
     }
     if (featMyTrappedBefore == 1) oneTrappedAtStartRules();
     singleAnchorChangeRules(L);
+    // With the run starting on point 1 (and the rearmost checker on the bar) the
+    // point two below the run lies off the board: it counts as empty.
     if (oppPrimeLength > 2 && W(oppPrimeHigh + 2) < -1 && featMyBlotsInOppHome < 3 && featOppBack > myPrimeLowBefore &&
-        W(oppPrimeLow - 2) > 0) {
+        (oppPrimeLow > 1 && W(oppPrimeLow - 2) > 0)) {
         if (oppPrimeLength == 4 && maxMyAnchors - featMyAnchors == 1 && B(oppPrimeLow - 1) > 0 &&
             B(oppPrimeLow - 1) < 2 && B(12) < 3)
             scoreTerm6 += 1000;

@@ -125,6 +125,215 @@ TEST_F(BackEscapeSecondTest, FivePointRunReplacesTheScan) {
 }
 
 // ---------------------------------------------------------------------------
+// Behind the opponent's run
+// ---------------------------------------------------------------------------
+
+// Two checkers on point 1 behind an opponent run on 3..7; the candidate splits
+// one to point 2, the edge point below the run. Whether every candidate of the
+// turn stays behind the run decides between the five-point-run rules and the
+// others.
+TEST_F(BackEscapeSecondTest, FivePointRunRulesOnlyWhenEveryPlayStaysBehind) {
+    point(1, 2, 1);
+    point(2, 0, 1);
+    for (int p = 3; p <= 7; ++p) both(p, -2);
+    both(20, -2);
+    myBackBefore = 1;
+    featMyBack = 1;
+    oppPrimeLow = 3;
+    oppPrimeHigh = 7;
+    oppPrimeLength = 5;
+    oppBackBefore = 20;
+    featOppBack = 20;
+    featMyTrapped = featMyTrappedBefore = 2;
+    featMyAnchorsBefore = 1;
+    featMyBlotsInOppHome = 2;
+    featMyCheckersOutsideHomeBefore = 2;
+    featMyHomePoints = 2;
+    myCheckers = 15;
+    featShots = 5;
+    minShots = 0;
+
+    // Five-point run: 100 x (one checker added to the edge point); the amount
+    // 3000, then 9000 (point 8 open), then 4000 (no run of the mover's), added
+    // less the 5 shots; 10 x the edge point's one checker; no anchor kept: with
+    // the two trapped counted as on the edge point, 5 x the 5 extra shots off.
+    backescape::SecondBranchLocals L;
+    maxMyBack = 2;
+    scoreTerm6 = 0;
+    backescape::behindOppRun(L);
+    EXPECT_EQ(scoreTerm6, 100 + 3995 + 10 - 25);
+    EXPECT_EQ(L.pendingBonus, 0);
+
+    // One candidate reaches the run: the anchor given up costs 50; no anchor
+    // kept, the lowest start point is 1: 100 + 200 + 50 for two trapped, 10 x 5
+    // for the low run, 50 with few checkers outside. Then the scan up from
+    // point 2 stops at the new blot on 2: 10, 150 + 500 with nothing found
+    // above it, 50; and the two blots gained in the opponent's home board give 4.
+    backescape::SecondBranchLocals L2;
+    maxMyBack = 3;
+    scoreTerm6 = 0;
+    backescape::behindOppRun(L2);
+    EXPECT_EQ(scoreTerm6, -50 + 350 + 50 + 50 + 10 + 650 + 50 + 4);
+    EXPECT_EQ(L2.runScanPoint, 2);
+}
+
+// A blot on 2 makes the anchor on 4 with the blot there, below an opponent run
+// on 5..6: the anchor rules find the anchor below the run, and the escape rules
+// read it.
+TEST_F(BackEscapeSecondTest, AnchorBelowRunCarriesToTheEscapeRules) {
+    point(2, 1, 0);
+    point(4, 1, 2);
+    both(5, -2);
+    both(6, -2);
+    both(20, -2);
+    myBackBefore = 2;
+    featMyBack = 4;
+    maxMyBack = 4;
+    oppPrimeLow = 5;
+    oppPrimeHigh = 6;
+    oppPrimeLength = 2;
+    oppBackBefore = 20;
+    featOppBack = 20;
+    featMyAnchors = 1;
+    featMyTrapped = featMyTrappedBefore = 2;
+    myCheckers = 15;
+    featShots = 0;
+    minShots = 0;
+    maxScoreTerm5 = 0;
+
+    // Anchor rules: 20 for the new point below the run; the amount is cut to
+    // 20, then to 4, then to 0 with everything home outside the opponent's
+    // board. Escape rules: 100 for the new point of two on the edge point, 50
+    // for the anchor on 4 with a poor structure term, 1 for the blot left on 2.
+    backescape::SecondBranchLocals L;
+    scoreTerm6 = 0;
+    backescape::behindOppRun(L);
+    EXPECT_EQ(L.anchorBelowRun, 4);
+    EXPECT_EQ(scoreTerm6, 20 + 100 + 50 + 1);
+
+    // The escape rules alone, with the anchor point as the anchor rules leave
+    // it and with none found.
+    for (int anchor : {4, 0}) {
+        backescape::SecondBranchLocals E;
+        E.anchorBelowRun = static_cast<word>(anchor);
+        scoreTerm6 = 0;
+        backescape::escapeBelowRunAndFourPointRun(E);
+        EXPECT_EQ(scoreTerm6, anchor == 4 ? 151 : 101) << "anchorBelowRun " << anchor;
+    }
+}
+
+// A blot on 1 joins the one on 3 (an anchor) below an opponent run on 5..7:
+// the opponent points near the rearmost checker are counted, and the count is
+// what the anchors multiply unless point 12 makes the weight 700.
+TEST_F(BackEscapeSecondTest, OpponentPointCountIsTheAnchorWeightUnlessReplaced) {
+    point(1, 1, 0);
+    point(3, 1, 2);
+    for (int p = 5; p <= 7; ++p) both(p, -2);
+    both(20, -2);
+    myBackBefore = 1;
+    featMyBack = 3;
+    maxMyBack = 3;
+    oppPrimeLow = 5;
+    oppPrimeHigh = 7;
+    oppPrimeLength = 3;
+    oppBackBefore = 20;
+    featOppBack = 20;
+    featMyAnchors = 1;
+    featMyTrapped = featMyTrappedBefore = 2;
+    featMyHomePoints = 2;
+    featMyCheckersOutsideHomeBefore = 2;
+    featMyCheckersInOppHome = 2;
+    raceLead = 1;
+    minShots = 0;
+
+    // 10 for point 7 held; 100 + 100 with a blot left; 50 + 200 + 30 for few
+    // checkers outside; -100 for the new anchor, 500 with point 12 empty,
+    // 1 x the 3 opponent points, 500 with nothing outside, 30; 100 + 400 for the
+    // first anchor made with the larger die; 1 for the blot taken from point 1.
+    const int common = 10 + 200 + 280 - 100 + 500 + 500 + 30 + 500 + 1;
+    backescape::SecondBranchLocals L;
+    scoreTerm6 = 0;
+    backescape::escapeBelowRunAndFourPointRun(L);
+    EXPECT_EQ(L.auxWord, 3);
+    EXPECT_EQ(scoreTerm6, common + 3);
+
+    // Point 12 held: 500 - 200, and the weight 700 replaces the count.
+    both(12, 2);
+    backescape::SecondBranchLocals L2;
+    scoreTerm6 = 0;
+    backescape::escapeBelowRunAndFourPointRun(L2);
+    EXPECT_EQ(L2.auxWord, 700);
+    EXPECT_EQ(scoreTerm6, common - 200 + 700);
+}
+
+// With the top of the opponent's run below point 6 the scan up to the run
+// starts at point 1; here it finds no new point below the run and stops at the
+// run's low end.
+TEST_F(BackEscapeSecondTest, ScanUpToTheRunStartsAtPointOneForALowRun) {
+    both(2, -2);
+    both(3, -2);
+    both(4, 2);
+    featMyBack = myBackBefore = 4;
+    oppPrimeLow = 2;
+    oppPrimeHigh = 3;
+    oppPrimeLength = 2;
+    myEscapeChance = 0;
+    backescape::SecondBranchLocals L;
+    scoreTerm6 = 0;
+    backescape::escapeBelowRunAndFourPointRun(L);
+    EXPECT_EQ(L.runScanPoint, 2);
+    EXPECT_EQ(scoreTerm6, 0);
+}
+
+// Every anchor given up from point 1 on 1-1 with the opponent's point on 24:
+// the structure term, not the back-checker term, loses 300.
+TEST_F(BackEscapeSecondTest, DoubleOnesAgainstTheOpponentsAnchorCostTheStructureTerm) {
+    struct Case {
+        int d1, d2, b24, expected;
+    };
+    const Case cases[] = {{1, 1, -2, -200}, {1, 2, -2, 100}, {1, 1, -1, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "dice " << c.d1 << "-" << c.d2 << " point 24 " << c.b24);
+        SetUp();
+        point(1, 2, 0);
+        both(24, c.b24);
+        oppPrimeHigh = 6;
+        featMyAnchorsBefore = 1;
+        myEnterChance = 97;
+        die1 = static_cast<word>(c.d1);
+        die2 = static_cast<word>(c.d2);
+        scoreTerm5 = 100;
+        backescape::SecondBranchLocals L;
+        backescape::noAnchorKept(L);
+        EXPECT_EQ(L.startAnchorPoint, 1);
+        EXPECT_EQ(scoreTerm5, c.expected);
+    }
+}
+
+// The opponent's run starts on point 1 and the rearmost checker stays on the
+// bar: the point two below the run, off the board, counts as empty, so the
+// rules on a mover's checker there do not apply.
+TEST_F(BackEscapeSecondTest, PointTwoBelowARunFromPointOneCountsAsEmpty) {
+    point(0, 2, 1);
+    point(4, 0, 1);
+    for (int p = 1; p <= 3; ++p) both(p, -2);
+    both(5, -2);
+    both(20, -2);
+    featMyBack = myBackBefore = 0;
+    oppPrimeLow = 1;
+    oppPrimeHigh = 3;
+    oppPrimeLength = 3;
+    featOppBack = oppBackBefore = 20;
+    featMyTrapped = featMyTrappedBefore = 2;
+    myEscapeChance = 0;
+    backescape::SecondBranchLocals L;
+    scoreTerm6 = 0;
+    backescape::escapeBelowRunAndFourPointRun(L);
+    // Only the rule on the rearmost point: 2 - 5 x 1.
+    EXPECT_EQ(scoreTerm6, -3);
+}
+
+// ---------------------------------------------------------------------------
 // Random contact positions: every board read stays on the board
 // ---------------------------------------------------------------------------
 
