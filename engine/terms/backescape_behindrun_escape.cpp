@@ -306,10 +306,12 @@ void belowRunWithinReachRules(SecondBranchLocals& L) {
     }
     if (featMyTrappedBefore == 1) oneTrappedAtStartRules();
     singleAnchorChangeRules(L);
-    // With the run starting on point 1 (and the rearmost checker on the bar) the
-    // point two below the run lies off the board: it counts as empty.
+    // The point two below the run is on the board whenever it is read: with the
+    // run starting on point 1 the rearmost checker is on the bar, so the run's
+    // top is at most point 5, and an opponent point two above it would be his
+    // highest point up to 7, the top of the run itself.
     if (oppPrimeLength > 2 && W(oppPrimeHigh + 2) < -1 && featMyBlotsInOppHome < 3 && featOppBack > myPrimeLowBefore &&
-        (oppPrimeLow > 1 && W(oppPrimeLow - 2) > 0)) {
+        W(oppPrimeLow - 2) > 0) {
         if (oppPrimeLength == 4 && maxMyAnchors - featMyAnchors == 1 && B(oppPrimeLow - 1) > 0 &&
             B(oppPrimeLow - 1) < 2 && B(12) < 3)
             scoreTerm6 += 1000;

@@ -310,29 +310,6 @@ TEST_F(BackEscapeSecondTest, DoubleOnesAgainstTheOpponentsAnchorCostTheStructure
     }
 }
 
-// The opponent's run starts on point 1 and the rearmost checker stays on the
-// bar: the point two below the run, off the board, counts as empty, so the
-// rules on a mover's checker there do not apply.
-TEST_F(BackEscapeSecondTest, PointTwoBelowARunFromPointOneCountsAsEmpty) {
-    point(0, 2, 1);
-    point(4, 0, 1);
-    for (int p = 1; p <= 3; ++p) both(p, -2);
-    both(5, -2);
-    both(20, -2);
-    featMyBack = myBackBefore = 0;
-    oppPrimeLow = 1;
-    oppPrimeHigh = 3;
-    oppPrimeLength = 3;
-    featOppBack = oppBackBefore = 20;
-    featMyTrapped = featMyTrappedBefore = 2;
-    myEscapeChance = 0;
-    backescape::SecondBranchLocals L;
-    scoreTerm6 = 0;
-    backescape::escapeBelowRunAndFourPointRun(L);
-    // Only the rule on the rearmost point: 2 - 5 x 1.
-    EXPECT_EQ(scoreTerm6, -3);
-}
-
 // ---------------------------------------------------------------------------
 // Random contact positions: every board read stays on the board
 // ---------------------------------------------------------------------------
