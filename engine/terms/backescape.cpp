@@ -31,8 +31,9 @@ void ScoreBackEscape() {
         return;
     }
 
+    backescape::SecondBranchLocals locals;
     backescape::stillInOppHome();
-    backescape::behindOppRun();
+    backescape::behindOppRun(locals);
     backescape::trappedCountChange();
     backescape::escapedAndFinal();
 }

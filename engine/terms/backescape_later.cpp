@@ -5,8 +5,6 @@
 
 namespace corvell::backescape {
 
-void stillInOppHome() {}
-void behindOppRun() {}
 void trappedCountChange() {}
 void escapedAndFinal() {}
 

@@ -241,6 +241,51 @@ inline void RandomPosition(std::mt19937& rng, WordArray<31>& b) {
     }
 }
 
+// Plays the mover's checkers forward by the dice (entering first, hitting
+// blots, no bearing off); stops when a die cannot be played.
+inline void PlayRandomCandidate(std::mt19937& rng, int d1, int d2) {
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const int moves = d1 == d2 ? 4 : 2;
+    for (int m = 0; m < moves; ++m) {
+        const int d = (m % 2 == 0) ? d1 : d2;
+        int sources[25];
+        int n = 0;
+        for (int p = 0; p <= 24; ++p) {
+            if (workBoard[p] <= 0 || p + d > 24 || workBoard[p + d] < -1) continue;
+            if (workBoard[0] > 0 && p != 0) continue;
+            sources[n++] = p;
+        }
+        if (n == 0) return;
+        const int p = sources[pick(0, n - 1)];
+        const int q = p + d;
+        workBoard[p] = static_cast<word>(workBoard[p] - 1);
+        if (workBoard[q] == -1) {
+            workBoard[q] = 0;
+            workBoard[25] = static_cast<word>(workBoard[25] - 1);
+        }
+        workBoard[q] = static_cast<word>(workBoard[q] + 1);
+    }
+}
+
+// Makes the opponent's rearmost checkers (below his bar) exactly a point of two,
+// moving checkers to or from another of his points; the position stays legal.
+inline void MakeOppRearPoint(WordArray<31>& b) {
+    int p = 24;
+    while (p > 0 && b[p] >= 0) --p;
+    if (p == 0) return;
+    int q = p - 1;
+    while (q > 0 && (b[q] >= 0 || (b[p] == -1 && b[q] > -2))) --q;
+    if (q == 0) return;
+    while (b[p] < -2) {
+        b[p] = static_cast<word>(b[p] + 1);
+        b[q] = static_cast<word>(b[q] - 1);
+    }
+    if (b[p] == -1) {
+        b[p] = -2;
+        b[q] = static_cast<word>(b[q] + 1);
+    }
+}
+
 // The fixture class: a clean engine for every test.
 class EngineTest : public ::testing::Test {
 protected:

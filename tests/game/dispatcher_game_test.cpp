@@ -344,13 +344,14 @@ TEST_F(WholeGameTest, DemoGameRunsToItsEndOnTimerSteps) {
         ++steps;
     }
     ASSERT_LT(steps, kMaxEvents);
-    EXPECT_GT(steps, 20);
     EXPECT_EQ(demoTicks, 0);
 
-    // The game ran to its end (a dropped double in the demo also ends it).
+    // The game ran to its end (a dropped double in the demo also ends it, and
+    // may end it before a game played out would).
     bool cubeDrop = false;
     for (const auto& p : Shell().panels) cubeDrop |= p.title == "CUBE ACTION" && p.text.find("declines") != std::string::npos;
     EXPECT_TRUE(whiteOff == 15 || blackOff == 15 || cubeDrop);
+    EXPECT_GT(steps, cubeDrop ? 10 : 20);
     // The demo asks nothing and counts nothing.
     EXPECT_EQ(script().messageBoxes.size(), boxesFrom);
     EXPECT_EQ(whitePointsVsComputer + blackPointsVsComputer + whiteGamesVsComputer + blackGamesVsComputer, 0);

@@ -766,51 +766,6 @@ TEST_F(BackEscapeTest, ClosingRulesSetTheRearmostPointThenMayTake50) {
 // Random contact positions: every board read stays on the board
 // ---------------------------------------------------------------------------
 
-// Plays the mover's checkers forward by the dice (entering first, hitting
-// blots, no bearing off); stops when a die cannot be played.
-void PlayRandomCandidate(std::mt19937& rng, int d1, int d2) {
-    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const int moves = d1 == d2 ? 4 : 2;
-    for (int m = 0; m < moves; ++m) {
-        const int d = (m % 2 == 0) ? d1 : d2;
-        int sources[25];
-        int n = 0;
-        for (int p = 0; p <= 24; ++p) {
-            if (workBoard[p] <= 0 || p + d > 24 || workBoard[p + d] < -1) continue;
-            if (workBoard[0] > 0 && p != 0) continue;
-            sources[n++] = p;
-        }
-        if (n == 0) return;
-        const int p = sources[pick(0, n - 1)];
-        const int q = p + d;
-        workBoard[p] = static_cast<word>(workBoard[p] - 1);
-        if (workBoard[q] == -1) {
-            workBoard[q] = 0;
-            workBoard[25] = static_cast<word>(workBoard[25] - 1);
-        }
-        workBoard[q] = static_cast<word>(workBoard[q] + 1);
-    }
-}
-
-// Makes the opponent's rearmost checkers (below his bar) exactly a point of two,
-// moving checkers to or from another of his points; the position stays legal.
-void MakeOppRearPoint(WordArray<31>& b) {
-    int p = 24;
-    while (p > 0 && b[p] >= 0) --p;
-    if (p == 0) return;
-    int q = p - 1;
-    while (q > 0 && (b[q] >= 0 || (b[p] == -1 && b[q] > -2))) --q;
-    if (q == 0) return;
-    while (b[p] < -2) {
-        b[p] = static_cast<word>(b[p] + 1);
-        b[q] = static_cast<word>(b[q] - 1);
-    }
-    if (b[p] == -1) {
-        b[p] = -2;
-        b[q] = static_cast<word>(b[q] + 1);
-    }
-}
-
 TEST_F(BackEscapeTest, RandomContactPositionsStayOnTheBoard) {
     std::mt19937 rng(20240611);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -820,7 +775,7 @@ TEST_F(BackEscapeTest, RandomContactPositionsStayOnTheBoard) {
     for (int iter = 0; iter < 10000; ++iter) {
         fx::ResetEngine();
         fx::RandomPosition(rng, board);
-        if (iter % 2 == 1) MakeOppRearPoint(board);
+        if (iter % 2 == 1) fx::MakeOppRearPoint(board);
         for (int p = 0; p <= 30; ++p) workBoard[p] = board[p];
         moveStep1[0] = 0;
         AnalysePosition();
@@ -831,7 +786,7 @@ TEST_F(BackEscapeTest, RandomContactPositionsStayOnTheBoard) {
         die1 = static_cast<word>(std::min(a, b));
         die2 = static_cast<word>(std::max(a, b));
         for (int p = 0; p <= 30; ++p) workBoard[p] = board[p];
-        PlayRandomCandidate(rng, die1, die2);
+        fx::PlayRandomCandidate(rng, die1, die2);
         AnalyseCandidate();
         if (!(myBackBefore < myPrimeLow &&
               (myBackBefore > 6 || myBackBefore > oppBackOutsideBefore || myBackBefore > oppPrimeHigh)))
