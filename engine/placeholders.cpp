@@ -11,7 +11,6 @@ void ScoreClosedBoard() {}
 void ScorePrimeGame() {}
 void ScoreLateContact() {}
 void ScoreBearIn() {}
-void ScoreBearOffContact() {}
 
 
 }  // namespace corvell

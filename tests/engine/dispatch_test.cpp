@@ -80,7 +80,7 @@ TEST_F(DispatchTest, AllHomeWhileTheOpponentHoldsAPointBehindIsABearOffAgainstCo
     ASSERT_GT(myBackBefore, 18);
     ASSERT_LE(myBackBefore, oppBackBefore);
     Evaluate(0);
-    EXPECT_ROUTED_TO(EvalPathCode::BearOffContact, false);
+    EXPECT_EQ(evalPath, EvalPathCode::BearOffContact);
 }
 
 TEST_F(DispatchTest, ACheckerBehindASixPointRunIsTrapped) {
