@@ -10,7 +10,6 @@ void ScoreTrapped() {}
 void ScoreClosedBoard() {}
 void ScorePrimeGame() {}
 void ScoreLateContact() {}
-void ScoreBearIn() {}
 
 
 }  // namespace corvell
