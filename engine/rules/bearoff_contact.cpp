@@ -541,6 +541,8 @@ void evenStackOnTheLastPoint() {
 // The last checkers
 // ---------------------------------------------------------------------------
 
+// Fixed levels for the checkers borne off; each level replaces the score that
+// stood before it, the rules after the levels add to it.
 void levelLadder(word heavyPoints) {
     candidateScore = 0;
     scoreTerm5 = B(25) - W(25);
