@@ -10,8 +10,6 @@ void ScoreTrapped() {}
 void ScoreClosedBoard() {}
 void ScorePrimeGame() {}
 void ScoreLateContact() {}
-void ScoreBearIn() {}
-void ScoreBearOffContact() {}
 
 
 }  // namespace corvell

@@ -23,4 +23,10 @@ void ScoreBearOffContact();   // 97
 void ScoreRace();             // 98
 void ScoreBearOff();          // 99
 
+// Whether the bear-off against contact skips its level ladder for the last
+// checkers: some candidate of the turn leaves at most ten shots and the mover is
+// not both short of 20 in the effective race (start position) and more than five
+// checkers ahead before the move.
+bool SkipsTheLevelLadder(int minShotsOfTurn, int effectiveRaceLeadBefore, int checkersAheadBefore);
+
 }  // namespace corvell

@@ -80,7 +80,21 @@ TEST_F(DispatchTest, AllHomeWhileTheOpponentHoldsAPointBehindIsABearOffAgainstCo
     ASSERT_GT(myBackBefore, 18);
     ASSERT_LE(myBackBefore, oppBackBefore);
     Evaluate(0);
-    EXPECT_ROUTED_TO(EvalPathCode::BearOffContact, false);
+    EXPECT_EQ(evalPath, EvalPathCode::BearOffContact);
+}
+
+// One checker left outside the home board, close to it, while the opponent
+// holds a point inside: after the middle game the bear-in rule set scores the
+// candidate.
+TEST_F(DispatchTest, TheLastCheckerOutsideNearHomeIsABearIn) {
+    PrepareTurn({{17, 1}, {19, 3}, {21, 4}, {22, 4}, {23, 3}, {20, -2}, {12, -4}, {8, -4}, {6, -5}}, 1, 2);
+    ASSERT_EQ(featMyCheckersOutsideHomeBefore, 1);
+    ASSERT_GT(myBackBefore, 15);
+    ASSERT_LT(myBackBefore, oppBackBefore);
+    for (int i = 0; i <= lastCandidate; ++i) {
+        Evaluate(i);
+        EXPECT_EQ(evalPath, EvalPathCode::BearIn) << "play " << i;
+    }
 }
 
 TEST_F(DispatchTest, ACheckerBehindASixPointRunIsTrapped) {
@@ -104,21 +118,25 @@ TEST_F(DispatchTest, CheckersBorneOffWithContactLeftIsLateContact) {
 
 // A last checker that every play runs past Black's last point, no hit possible,
 // White well ahead: the middle game hands the candidate to the race rule set
-// with all score words 0, and the plan stays a race for the turn.
+// with all score words 0, and the plan stays a race for the turn. Every play
+// brings the last checker home, so the bear-in rule set then scores it.
 TEST_F(DispatchTest, BreakingContactWithoutAHitIsPlayedAsARace) {
     PrepareTurn({{10, 1}, {22, 5}, {23, 5}, {24, 4}, {12, -2}, {6, -7}, {5, -6}}, 5, 6);
     ASSERT_EQ(maxHits, 0);
     ASSERT_GT(maxMyBack, oppBackBefore);
+    ASSERT_GT(maxMyBack, 18);
     ASSERT_GT(maxEffectiveRaceLead, 0);
     Evaluate(0);
-    EXPECT_EQ(evalPath, EvalPathCode::Race);
+    EXPECT_EQ(evalPath, EvalPathCode::BearIn);
     EXPECT_EQ(planFlag, 0);
 }
 
 // The same position with the late-contact words changed after the candidate
 // analysis: without a candidate that leads the race, or with ten checkers or
 // fewer left on the board, the opponent's checkers back no longer veto late
-// contact; with eleven they do, and the middle game plays the turn as a race.
+// contact; with eleven they do, and the middle game plays the turn as a race
+// (then scored by the bear-in rule set, since every play brings the last
+// checker home).
 TEST_F(DispatchTest, TheOpponentBackVetoesLateContactOnlyWhileTheMoverCanLeadWithManyCheckersLeft) {
     PrepareTurn({{10, 1}, {22, 5}, {23, 5}, {24, 4}, {12, -2}, {6, -7}, {5, -6}}, 5, 6);
     ASSERT_GT(oppBackBefore, 6);
@@ -151,7 +169,8 @@ TEST_F(DispatchTest, TheOpponentBackVetoesLateContactOnlyWhileTheMoverCanLeadWit
                 EXPECT_EQ(evalPath, EvalPathCode::LateContact);
             }
         } else {
-            EXPECT_EQ(evalPath, EvalPathCode::Race);
+            EXPECT_EQ(evalPath, EvalPathCode::BearIn);
+            EXPECT_EQ(planFlag, 0);
         }
     }
 }
