@@ -7,7 +7,6 @@
 namespace corvell {
 
 void ScoreTrapped() {}
-void ScoreClosedBoard() {}
 void ScorePrimeGame() {}
 void ScoreLateContact() {}
 void ScoreBearIn() {}
