@@ -6,7 +6,6 @@
 
 namespace corvell {
 
-void ScoreTrapped() {}
 void ScorePrimeGame() {}
 void ScoreLateContact() {}
 void ScoreBearIn() {}
