@@ -6,8 +6,6 @@
 
 namespace corvell {
 
-void ScoreTrapped() {}
-void ScoreClosedBoard() {}
 void ScorePrimeGame() {}
 void ScoreLateContact() {}
 

@@ -16,6 +16,10 @@ void CountBearInRolls();
 void CombineContactScore();   // evalPath 1..6
 void ScoreTrapped();          // 21
 void ScoreClosedBoard();      // 60
+// Grades the mover's 21 distinct next rolls from the candidate position by how
+// they play without breaking home points (0..50 each) and adds the grades to
+// scoreTerm1. Uses rollTable cells 0..36 as a scratch board.
+void RateClosedBoardRolls();
 void ScorePrimeGame();        // 61
 void ScoreLateContact();      // 95
 void ScoreBearIn();           // 96

@@ -107,6 +107,20 @@ TEST_F(DispatchTest, ACheckerBehindASixPointRunIsTrapped) {
     EXPECT_ROUTED_TO(EvalPathCode::Trapped, true);
 }
 
+// White's home board closed with one of Black's checkers on the bar; the run
+// kept by every play that moves the outfield checkers.
+TEST_F(DispatchTest, AClosedBoardWithACheckerOfHisOnTheBarIsTheClosedBoardRuleSet) {
+    PrepareTurn({{13, 3}, {19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2},
+                 {25, -1}, {3, -2}, {5, -4}, {6, -5}, {8, -3}},
+                1, 2);
+    ASSERT_GT(maxPrimeLength, 5);
+    ASSERT_GT(featOppTrappedBefore, 0);
+    ASSERT_EQ(myPrimeHighBefore, 24);
+    Evaluate(0);
+    EXPECT_EQ(evalPath, EvalPathCode::ClosedBoard);
+    EXPECT_EQ(scoreTerm3, featHits);
+}
+
 TEST_F(DispatchTest, CheckersBorneOffWithContactLeftIsLateContact) {
     // White has borne off two; an anchor in Black's home board.
     PrepareTurn({{3, 2}, {19, 3}, {20, 3}, {21, 3}, {22, 2}, {1, -3}, {2, -3}, {4, -3}, {5, -3}, {6, -3}}, 2, 5);
