@@ -7,8 +7,6 @@
 
 namespace tessaron {
 
-void OldAnalysePosition() {}
-void OldAnalyseCandidate() {}
 void OldPrepareCandidates() { evalPath = EvalPathCode::None; }
 void OldEvaluateCandidate() { candidateScore = 0; }
 
