@@ -219,3 +219,65 @@ TEST_F(LibraryAnalysis, CandidateCountsWhatTheMoveChanged) {
     EXPECT_EQ(t::featOppBack, 25);
     EXPECT_GT(t::featShots, 0);
 }
+
+TEST_F(LibraryAnalysis, OpponentBearOffRolls) {
+    // His last two checkers on the mover's point 2 (his 2 point): every roll
+    // without a 1 bears both off (20 + 5 doublets), and 1-1 does (two steps each):
+    // 26. With two of the mover's checkers on point 1 (his 1 point) 1-1 is stopped.
+    for (bool blocked : {false, true}) {
+        SetUp();
+        Board b{};
+        b[19] = 3;
+        b[20] = 3;
+        b[21] = 3;
+        b[22] = blocked ? 1 : 3;
+        b[23] = 3;
+        if (blocked) b[1] = 2;
+        b[2] = -2;
+        SetBefore(b);
+        t::OldAnalysePosition();
+        EXPECT_EQ(t::oppBearOffRolls, blocked ? 25 : 26) << blocked;
+        EXPECT_EQ(t::rollTable[11], blocked ? 0 : 1);
+        EXPECT_EQ(t::rollTable[12], 0);
+        EXPECT_EQ(t::rollTable[23], 1);
+        EXPECT_EQ(t::planFlag, 2);  // fewer than 5 of his checkers left
+    }
+    // Not counted while one of his checkers is on the bar.
+    SetUp();
+    Board bar{};
+    bar[19] = 15;
+    bar[25] = -1;
+    bar[2] = -1;
+    SetBefore(bar);
+    t::OldAnalysePosition();
+    EXPECT_EQ(t::oppBearOffRolls, 0);
+}
+
+TEST_F(LibraryAnalysis, PointValueGainOfANewHomePoint) {
+    // His rearmost checker on 10 (no contact ahead of 18): the new point 21, the
+    // first point of 19.. not made on both boards, weighs 34; the kept points 19, 20
+    // and 24 weigh as much before as after, and the outfield point 16 given up
+    // weighs 0 (below 18).
+    Board before{};
+    before[16] = 2;
+    before[19] = 2;
+    before[20] = 2;
+    before[24] = 9;
+    before[10] = -5;
+    before[5] = -5;
+    before[3] = -5;
+    Board after = before;
+    after[16] = 0;
+    after[21] = 2;
+    SetBefore(before);
+    SetAfter(after);
+    t::oppBackBefore = 10;
+    t::myPrimeHighBefore = 20;
+    t::myPrimeLowBefore = 19;
+    t::myPrimeLengthBefore = 2;
+    t::OldAnalyseCandidate();
+    EXPECT_EQ(t::myPrimeHigh, 21);
+    EXPECT_EQ(t::featOutfieldPointsGained, -1);
+    EXPECT_EQ(t::featHomePointsGained, 1);
+    EXPECT_EQ(t::featPointValueGain, 34);
+}
