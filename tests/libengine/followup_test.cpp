@@ -1,6 +1,8 @@
 // The library's follow-up roll count on its own words.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/libengine/library_fixture.h"
 
 using namespace libtest;
@@ -105,4 +107,43 @@ TEST_F(LibraryFollowUp, ANonDoubletThatOnlyBreaksContactByHittingIsNotMarked) {
     EXPECT_EQ(t::rollTable[12], 0);
     EXPECT_EQ(t::rollTable[21], 0);
     EXPECT_EQ(t::rollTable[34], 1);
+}
+
+TEST_F(LibraryFollowUp, RandomPositionsStayWithinTheBoardAndCountAtMost36) {
+    // Every candidate of random contact positions, analysed and looked ahead,
+    // under the sanitizers; doublet follow-ups both played out and judged early.
+    std::mt19937 rng(4404);
+    auto pick = [&](int lo, int hi) { return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1)); };
+    for (int n = 0; n < 8; ++n) {
+        Board b{};
+        for (int k = 0; k < 15; ++k) {
+            const int p = rng() % 15 == 0 ? 0 : pick(1, 24);
+            if (b[p] >= 0) b[p] += 1;
+        }
+        for (int k = 0; k < 15; ++k) {
+            const int p = rng() % 15 == 0 ? 25 : pick(1, 24);
+            if (p == 25 || b[p] <= 0) b[p] -= 1;
+        }
+        int d1 = pick(1, 6), d2 = pick(1, 6);
+        if (d1 > d2) std::swap(d1, d2);
+        SetUp();
+        SetBefore(b);
+        t::sideToMove = 0;
+        t::die1 = static_cast<t::word>(d1);
+        t::die2 = static_cast<t::word>(d2);
+        t::OldGenerateMoves();
+        t::OldAnalysePosition();
+        const int last = t::lastCandidate;
+        for (int k = 0; k <= last && k < 6; ++k) {
+            const t::word i = static_cast<t::word>(k);
+            t::OldApplyCandidate(i);
+            t::OldAnalyseCandidate();
+            t::lastCandidate = static_cast<t::word>(k % 2 ? 10 : 60);
+            t::evalPath = static_cast<t::word>(k % 3 ? -1 : 60);
+            t::OldCountFollowUpRolls();
+            ASSERT_GE(t::featFollowUpRolls, 0) << n << " " << k;
+            ASSERT_LE(t::featFollowUpRolls, 36) << n << " " << k;
+            t::lastCandidate = static_cast<t::word>(last);
+        }
+    }
 }
