@@ -22,7 +22,10 @@ void OldAnalysePrimes();
 void OldCountFollowUpRolls();
 void OldSimulateRollStep(const word& f, const word& g, const word& d);
 
-// Opening book, pre-pass and phase dispatch.
+// Opening book, pre-pass and phase dispatch. OldIsStartOfGame is the pre-pass's
+// test for the first move of a game: cells 0..25 of `board` hold exactly the
+// standard start (a symmetric position set up otherwise does not count).
+bool OldIsStartOfGame();
 void OldOpeningBook();
 void OldPrepareCandidates();
 void OldEvaluateCandidate();

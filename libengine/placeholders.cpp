@@ -1,15 +1,20 @@
 // Routines of the library engine that are not built yet. Each placeholder leaves
 // the words as they were set, except that the pre-pass starts every search with no
-// rule set (evalPath -1) and the scorer gives every candidate 0, so that all plays
-// tie and the pick chooses among them. A routine's placeholder goes away when the
-// routine is built.
+// rule set (evalPath -1), or with the opening book (evalPath 0) on the first move
+// of a game, and the scorer hands the first move of a game to the opening book and
+// gives every other candidate 0, so that all plays tie and the pick chooses among
+// them. A routine's placeholder goes away when the routine is built.
 #include "libengine/engine.h"
 
 namespace tessaron {
 
-void OldAnalysePosition() {}
-void OldAnalyseCandidate() {}
-void OldPrepareCandidates() { evalPath = EvalPathCode::None; }
-void OldEvaluateCandidate() { candidateScore = 0; }
+void OldPrepareCandidates() { evalPath = OldIsStartOfGame() ? EvalPathCode::Opening : EvalPathCode::None; }
+void OldEvaluateCandidate() {
+    if (evalPath == EvalPathCode::Opening) {
+        OldOpeningBook();
+        return;
+    }
+    candidateScore = 0;
+}
 
 }  // namespace tessaron

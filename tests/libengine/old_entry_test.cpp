@@ -1,7 +1,8 @@
 // The library's entry OLD: copy-in and copy-out, the board in the mover's view,
 // the plays handed back, the pick among equal plays, and the rules every play
 // handed back obeys. The library's scoring is not built yet, so every play ties
-// and the pick (fixed through the time of day) decides which plays come back.
+// (except on the first move of a game, which the opening book plays) and the pick
+// (fixed through the time of day) decides which plays come back.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -78,6 +79,17 @@ Board RandomPosition(std::mt19937& rng) {
     return b;
 }
 
+// The start of a game with one of the opponent's checkers moved from his mid point
+// (13) to his 6 point: the mover's plays are those of the start, but the position is
+// not the first move of a game, so the candidates are scored (all tie) and the
+// opening book plays no part.
+Board NearStart() {
+    Board b = StartPosition();
+    b[13] = -4;
+    b[6] = -6;
+    return b;
+}
+
 }  // namespace
 
 TEST(LibraryEntry, StartPositionEveryRollBothSides) {
@@ -133,7 +145,7 @@ TEST(LibraryEntry, RandomPositionsGiveOnlyLegalPlaysOfTheMostDice) {
 
 TEST(LibraryEntry, SixFiveFromTheStartListsTheFivesFirst) {
     FixedTimeOfDay fixed(TimeForPick(7, 6));
-    Call c(0, StartPosition(), 5, 6);
+    Call c(0, NearStart(), 5, 6);
     c.Run();
     EXPECT_EQ(c.movesPerPlay, 2);
     ASSERT_EQ(c.chosen, 6);
@@ -148,9 +160,9 @@ TEST(LibraryEntry, PickIsTheTiedCountTimesTheDrawRoundedAndRepeatsWithinAMillise
     for (int ms : {0, 1, 250, 499, 1234, 45678, 99999, 333333}) {
         const double t = 36000.0 + ms / 1000.0;
         FixedTimeOfDay fixed(t);
-        Call first(0, StartPosition(), 5, 6);
+        Call first(0, NearStart(), 5, 6);
         first.Run();
-        Call again(0, StartPosition(), 5, 6);
+        Call again(0, NearStart(), 5, 6);
         again.Run();
         EXPECT_EQ(first.chosen, PickAt(t, 7)) << ms;
         EXPECT_EQ(again.chosen, first.chosen) << ms;
@@ -163,7 +175,7 @@ TEST(LibraryEntry, PickIsTheTiedCountTimesTheDrawRoundedAndRepeatsWithinAMillise
 
 TEST(LibraryEntry, ManyTiedPlaysHandBackIndexNineAndPlaysZeroToNineOnly) {
     FixedTimeOfDay fixed(TimeForLastPlay());
-    Call c(0, StartPosition(), 1, 2);
+    Call c(0, NearStart(), 1, 2);
     c.Run();
     EXPECT_EQ(c.chosen, 9);
     for (int i = 0; i <= 9; ++i) EXPECT_NE(c.step1[i], kMarker) << i;
