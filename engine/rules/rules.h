@@ -23,4 +23,8 @@ void ScoreBearOffContact();   // 97
 void ScoreRace();             // 98
 void ScoreBearOff();          // 99
 
+// The value of the mover's back checkers after the candidate, for the late-contact
+// rule set: the caller passes 0 in value and gets the value back in it.
+void ScoreBackCheckers(word& value);
+
 }  // namespace corvell

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "engine/rules/rules.h"
+#include "tests/engine/rules/phase_fixture.h"
+
+using namespace corvell;
+using namespace corvell::testing_support;
+
+namespace {
+
+class LateContact : public PhaseRulesTest {
+protected:
+    // A candidate that keeps contact: the mover's last checker on 3, the
+    // opponent's on 10. No candidate of the turn passes him: no hand-over.
+    static void keptPosition() {
+        setPositions({{3, 1}, {20, 14}, {10, -1}, {2, -14}});
+        minMyBack = 3;
+        maxMyBack = 3;
+    }
+    // A candidate that breaks contact: the mover's last checker on 8, past the
+    // opponent's point on 5; the race is even and no level rule fires.
+    static void brokenPosition() {
+        setPositions({{8, 1}, {22, 14}, {5, -2}, {2, -13}});
+        minMyBack = 8;
+        maxMyBack = 8;
+        oppPrimeHigh = 10;
+        myCheckers = 15;
+    }
+};
+
+TEST_F(LateContact, GroupCodeFollowsTheTurnAndTheStartPosition) {
+    struct Case {
+        const char* name;
+        void (*setUp)();
+        int code;
+    };
+    const Case cases[] = {
+        {"few checkers left", [] { oppCheckers = 4; myCheckers = 6; maxHits = 1; }, 8},
+        {"some candidate hits", [] { maxHits = 1; }, 9},
+        {"opponent on the bar at the start", [] { board[25] = -1; minMyBack = 3; }, 10},
+        {"a mover checker stays back", [] {}, 11},
+        {"no mover checker stays back", [] { minMyBack = 7; maxMyBack = 7; }, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearEngineWords();
+        keptPosition();
+        c.setUp();
+        ScoreLateContact();
+        EXPECT_EQ(evalPath, EvalPathCode::LateContact);
+        EXPECT_EQ(scoreTerm6, c.code);
+    }
+}
+
+TEST_F(LateContact, FewCheckersGroupScoresHitsHomePointsAndTheRearmostCheckers) {
+    keptPosition();
+    oppCheckers = 4;
+    myCheckers = 6;
+    featHits = 1;
+    featHomePointsGained = 1;
+    featShots = 5;
+    offThisMove = 1;
+    ScoreLateContact();
+    EXPECT_EQ(scoreTerm6, 8);
+    EXPECT_EQ(scoreTerm1, 100 + 500 - 5 + 10 - 10 * 3 + 500);
+}
+
+TEST_F(LateContact, MissingTheBestVectorSinksToTheRaceLead) {
+    keptPosition();
+    featEffectiveRaceLead = -7;
+    bestTerm1 = 1;  // another candidate ranked higher on the first word
+    ScoreLateContact();
+    EXPECT_EQ(candidateScore, -30000 - 7);
+
+    clearEngineWords();
+    keptPosition();
+    featEffectiveRaceLead = 12;
+    bestTerm2 = -3;
+    ScoreLateContact();
+    EXPECT_EQ(candidateScore, -30000 + 12);
+}
+
+TEST_F(LateContact, ReachingTheBestVectorRanksByTheThirdWord) {
+    keptPosition();
+    scoreTerm3 = 17;  // as the dispatch leaves it
+    ScoreLateContact();
+    // Opponent's last checker on 10, not past the mover's run: no placement case.
+    EXPECT_EQ(candidateScore, 17);
+}
+
+TEST_F(LateContact, PrologueCountsExposedAndHitOpponentCheckersAsTrapped) {
+    keptPosition();
+    featOppBlotsInMyHome = 2;
+    featHits = 1;
+    ScoreLateContact();
+    EXPECT_EQ(featOppTrapped, 3);
+
+    clearEngineWords();
+    keptPosition();
+    featOppTrappedBefore = 1;
+    featOppTrapped = 5;
+    featOppBlotsInMyHome = 2;
+    ScoreLateContact();
+    EXPECT_EQ(featOppTrapped, 5);
+}
+
+// The contact-broken levels, each against the same candidate with no level rule:
+// the closing sum builds on the level instead of on -30000, and where several
+// level rules fire the last one wins.
+TEST_F(LateContact, ContactBrokenLevelsLastRuleWins) {
+    brokenPosition();
+    ScoreLateContact();
+    ASSERT_EQ(scoreTerm6, 0);
+    const int base = candidateScore;
+    ASSERT_LT(base, -29000);
+
+    struct Case {
+        const char* name;
+        void (*setUp)();
+        int level;
+    };
+    const Case cases[] = {
+        {"ahead in the race, little escape", [] { raceLead = 1; }, 15000},
+        {"single rearmost checker above his run", [] { oppPrimeHigh = 0; }, 15000},
+        {"behind, escaping past his back checkers",
+         [] {
+             raceLead = -1;
+             myEscapeChance = 60;
+             oppBackOutsideBefore = 14;
+             featMyCheckersOutsideHomeBefore = 4;
+         },
+         -31000},
+        {"15000 then behind: behind wins",
+         [] {
+             oppPrimeHigh = 0;
+             raceLead = -1;
+             myEscapeChance = 60;
+             oppBackOutsideBefore = 14;
+             featMyCheckersOutsideHomeBefore = 4;
+         },
+         -31000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearEngineWords();
+        brokenPosition();
+        c.setUp();
+        ScoreLateContact();
+        EXPECT_EQ(candidateScore, base + 30000 + c.level);
+    }
+}
+
+// The opponent can bear off next turn: the rearmost checker's level replaces the
+// 15000 of an earlier rule. The bear-off counts read the opponent's bear-off rolls,
+// so the base is taken with them too.
+TEST_F(LateContact, OpponentBearingOffNextOverridesEarlierLevels) {
+    brokenPosition();
+    oppBearOffRolls = 1;
+    ScoreLateContact();
+    const int base = candidateScore;
+    ASSERT_LT(base, -29000);
+
+    clearEngineWords();
+    brokenPosition();
+    oppBearOffRolls = 1;
+    oppPrimeHigh = 0;  // fires 15000 first
+    myPrimeLowBefore = 20;
+    ScoreLateContact();
+    EXPECT_EQ(candidateScore, base + 30000 + 1000 * 8);
+}
+
+TEST_F(LateContact, HitOutsideHomeWhileAheadGivesTheEscapeLevelAlone) {
+    brokenPosition();
+    maxHitsOutsideHome = 1;
+    featEffectiveRaceLead = 11;
+    ScoreLateContact();
+    EXPECT_EQ(candidateScore, 9999 + 8);
+
+    clearEngineWords();
+    brokenPosition();
+    maxHitsOutsideHome = 1;
+    featEffectiveRaceLead = 10;
+    ScoreLateContact();
+    EXPECT_EQ(candidateScore, -30000);
+}
+
+TEST_F(LateContact, AllHomeTurnEndsWithCodeTwenty) {
+    brokenPosition();
+    minMyBack = 19;
+    maxMyBack = 20;
+    ScoreLateContact();
+    EXPECT_EQ(scoreTerm6, 20);
+    EXPECT_EQ(evalPath, EvalPathCode::LateContact);
+}
+
+TEST_F(LateContact, ClearRaceIsHandedOverToTheRaceScorer) {
+    brokenPosition();
+    raceLead = 20;  // maxMyBack 8 passes the opponent's last checker on 5
+    ScoreLateContact();
+    EXPECT_EQ(evalPath, EvalPathCode::Race);
+    EXPECT_EQ(scoreTerm6, 21);
+}
+
+class BackCheckers : public PhaseRulesTest {
+protected:
+    static int value() {
+        word v = 0;
+        ScoreBackCheckers(v);
+        return v;
+    }
+};
+
+TEST_F(BackCheckers, DepthOfTheRearmostChecker) {
+    myEnterChance = 50;
+    oppCheckers = 1;
+    setPositions({{0, 1}, {10, -1}});  // on the bar, an opponent checker ahead
+    EXPECT_EQ(value(), 600);
+
+    clearEngineWords();
+    myEnterChance = 50;
+    oppCheckers = 1;
+    setPositions({{6, 1}, {10, -1}});
+    EXPECT_EQ(value(), 0);
+}
+
+TEST_F(BackCheckers, NoOpponentCheckerAheadGivesNoDepthValue) {
+    myEnterChance = 50;
+    oppCheckers = 1;
+    setPositions({{2, 1}, {13, -1}});
+    EXPECT_EQ(value(), 0);
+}
+
+TEST_F(BackCheckers, OpponentStackInHisHomeNearTheEnd) {
+    myEnterChance = 50;
+    oppCheckers = 3;
+    setPositions({{19, 2}, {5, -3}});
+    EXPECT_EQ(value(), 36);
+}
+
+}  // namespace
