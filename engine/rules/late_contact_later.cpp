@@ -6,9 +6,6 @@
 namespace corvell::late_contact {
 
 void hittingGroup(word) {}
-void barGroup(word) {}
-void outfieldGroup() {}
 void backCheckerGroup(word&) {}
-void borneOffTail() {}
 
 }  // namespace corvell::late_contact

@@ -238,3 +238,53 @@ TEST_F(BackCheckers, OpponentStackInHisHomeNearTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Outfield group: the safe-play bonuses on the first word, and the second word
+// built from the structure term over the mover's checkers ahead of the opponent.
+TEST_F(LateContact, OutfieldGroupWords) {
+    setPositions({{3, 1}, {20, 14}, {10, -2}, {2, -13}}, {{3, 1}, {11, 2}, {20, 12}, {10, -2}, {2, -13}});
+    minMyBack = 7;
+    maxMyBack = 7;
+    featShots = 3;
+    scoreTerm5 = 40;
+    ScoreLateContact();
+    EXPECT_EQ(scoreTerm6, 12);
+    // Opponent 10 ahead of the mover's 3: + 100; one checker outside: + 10; no
+    // escape: + 500; exposure: - 5 x 3.
+    EXPECT_EQ(scoreTerm1, 100 + 10 + 500 - 15);
+    // Two opponent checkers on 10 count + 60; two checkers taken off 11: - 30.
+    EXPECT_EQ(scoreTerm2, 40 + 60 - 30);
+}
+
+TEST_F(LateContact, BorneOffTailLevelReplacesTheGroupsFirstWord) {
+    setPositions({{3, 1}, {20, 13}, {10, -2}, {2, -1}});
+    minMyBack = 7;
+    maxMyBack = 7;
+    featShots = 3;
+    myCheckers = 14;
+    oppCheckers = 3;
+    myPrimeHigh = 9;
+    myPrimeLength = 2;
+    featOppBlotsInOppHome = 1;
+    ScoreLateContact();
+    EXPECT_EQ(scoreTerm6, 12);
+    EXPECT_EQ(scoreTerm1, 5000 + 200 * 2 + 10 * 3);
+}
+
+TEST_F(LateContact, BarGroupBuildsOnTheStructureTerm) {
+    setPositions({{8, 1}, {20, 14}, {10, -1}, {2, -13}}, {{8, 1}, {20, 14}, {10, -1}, {2, -13}, {25, -1}});
+    minMyBack = 8;
+    maxMyBack = 8;
+    myPrimeHighBefore = 24;
+    scoreTerm5 = 123;
+    ScoreLateContact();
+    EXPECT_EQ(scoreTerm6, 10);
+    // One checker outside home on 8: + 16; behind his outfield run: + 50.
+    EXPECT_EQ(scoreTerm1, 123 + 16 + 50);
+    // Rearmost checker started above the opponent's home: one occupied point.
+    EXPECT_EQ(scoreTerm2, 1);
+}
+
+}  // namespace
