@@ -6,6 +6,5 @@
 namespace corvell::late_contact {
 
 void hittingGroup(word) {}
-void backCheckerGroup(word&) {}
 
 }  // namespace corvell::late_contact

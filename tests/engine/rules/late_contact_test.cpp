@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "engine/rules/rules.h"
 #include "tests/engine/rules/phase_fixture.h"
 
@@ -81,11 +82,21 @@ TEST_F(LateContact, MissingTheBestVectorSinksToTheRaceLead) {
 }
 
 TEST_F(LateContact, ReachingTheBestVectorRanksByTheThirdWord) {
+    // The pre-pass: this candidate forms the turn's best vector.
     keptPosition();
     scoreTerm3 = 17;  // as the dispatch leaves it
     ScoreLateContact();
+    const int first = scoreTerm1;
+    const int second = scoreTerm2;
+
+    clearEngineWords();
+    keptPosition();
+    bestTerm1 = first;
+    bestTerm2 = second;
+    scoreTerm3 = 17;
+    ScoreLateContact();
     // Opponent's last checker on 10, not past the mover's run: no placement case.
-    EXPECT_EQ(candidateScore, 17);
+    EXPECT_EQ(candidateScore, 17 + second);
 }
 
 TEST_F(LateContact, PrologueCountsExposedAndHitOpponentCheckersAsTrapped) {
@@ -285,6 +296,66 @@ TEST_F(LateContact, BarGroupBuildsOnTheStructureTerm) {
     EXPECT_EQ(scoreTerm1, 123 + 16 + 50);
     // Rearmost checker started above the opponent's home: one occupied point.
     EXPECT_EQ(scoreTerm2, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Back-checker group: the opponent's hitting rolls on the mover's blots in the
+// opponent's home board become the third word; with shots already counted the
+// union is taken with the rolls the table holds, without shots the table starts
+// afresh.
+TEST_F(LateContact, BackCheckerGroupCountsTheUnionOfHittingRolls) {
+    const auto prepare = [] {
+        clearEngineWords();
+        setPositions({{3, 1}, {20, 14}, {10, -1}, {2, -14}});
+        minMyBack = 3;
+        maxMyBack = 3;
+        minShots = 5;
+    };
+    prepare();
+    hitRollCount = 0;
+    CountHittingRolls(word{3});
+    const int alone = hitRollCount;
+    ASSERT_GT(alone, 0);
+    ASSERT_EQ(rollTable[11], 0);  // 1-1 does not reach the blot
+
+    prepare();
+    rollTable[11] = 1;  // left by the shot count of this evaluation
+    featShots = 1;
+    ScoreLateContact();
+    EXPECT_EQ(scoreTerm6, 11);
+    EXPECT_EQ(hitRollCount, alone + 1);
+    EXPECT_EQ(scoreTerm3, alone + 1);
+
+    prepare();
+    rollTable[11] = 1;  // stale: no shots counted, the table is cleared first
+    featShots = 0;
+    ScoreLateContact();
+    EXPECT_EQ(hitRollCount, alone);
+    EXPECT_EQ(scoreTerm3, alone);
+}
+
+TEST_F(LateContact, BackCheckerGroupNegatesTheRollsWhenHeIsAllHome) {
+    setPositions({{3, 1}, {20, 14}, {5, -1}, {2, -14}});
+    minMyBack = 3;
+    maxMyBack = 3;
+    minShots = 5;
+    ScoreLateContact();
+    ASSERT_EQ(scoreTerm6, 11);
+    EXPECT_LE(scoreTerm3, 0);
+    EXPECT_EQ(scoreTerm3, -hitRollCount);
+}
+
+TEST_F(LateContact, BackCheckerGroupFirstWordIsTheValuePlusAThousand) {
+    setPositions({{3, 1}, {20, 14}, {10, -1}, {2, -14}});
+    minMyBack = 3;
+    maxMyBack = 3;
+    myPrimeHighBefore = 24;
+    myPrimeLength = 7;  // a closed board kept: no first word
+    ScoreLateContact();
+    EXPECT_EQ(scoreTerm1, 0);
 }
 
 }  // namespace
