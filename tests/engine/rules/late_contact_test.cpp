@@ -359,3 +359,48 @@ TEST_F(LateContact, BackCheckerGroupFirstWordIsTheValuePlusAThousand) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hitting group: a candidate that breaks point 19 while the opponent's last
+// checker stands above the mover's run loses a positive first word; a negative
+// one passes the veto unchanged.
+TEST_F(LateContact, HittingGroupVetoesOnlyAPositiveFirstWord) {
+    const auto prepare = [](int oppPips) {
+        clearEngineWords();
+        setPositions({{3, 1}, {20, 14}, {10, -1}, {2, -14}}, {{3, 1}, {19, 2}, {20, 12}, {10, -1}, {2, -14}});
+        minMyBack = 3;
+        maxMyBack = 3;
+        maxHits = 1;
+        featOppPips = static_cast<word>(oppPips);
+    };
+    prepare(50);
+    ScoreLateContact();
+    EXPECT_EQ(scoreTerm6, 9);
+    EXPECT_EQ(scoreTerm1, 0);
+
+    prepare(-5000);
+    ScoreLateContact();
+    EXPECT_LT(scoreTerm1, 0);
+}
+
+TEST_F(LateContact, HittingGroupThirdWord) {
+    const auto prepare = [] {
+        clearEngineWords();
+        setPositions({{8, 1}, {20, 14}, {10, -1}, {2, -14}});
+        minMyBack = 8;
+        maxMyBack = 8;
+        maxHits = 1;
+        featShots = 4;
+    };
+    prepare();  // easy entry: the opponent's shots themselves
+    ScoreLateContact();
+    EXPECT_EQ(scoreTerm3, 4);
+
+    prepare();
+    myEnterChance = 50;  // no mover checker back: the safe rolls
+    ScoreLateContact();
+    EXPECT_EQ(scoreTerm3, 36 - 4);
+}
+
+}  // namespace
