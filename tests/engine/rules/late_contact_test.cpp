@@ -404,3 +404,50 @@ TEST_F(LateContact, HittingGroupThirdWord) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every candidate brings all checkers home: a safe hit under a plan earns 2000.
+TEST_F(LateContact, AllHomeSafeHitUnderAPlanEarnsTwoThousand) {
+    const auto run = [](int plan) {
+        clearEngineWords();
+        setPositions({{8, 1}, {22, 14}, {5, -2}, {2, -13}});
+        myCheckers = 15;
+        oppPrimeHigh = 10;
+        minMyBack = 19;
+        maxMyBack = 20;
+        workBoard[25] = -1;  // the candidate hits
+        planFlag = static_cast<word>(plan);
+        ScoreLateContact();
+        EXPECT_EQ(scoreTerm6, 20);
+        return static_cast<int>(candidateScore);
+    };
+    const int withoutPlan = run(0);
+    EXPECT_EQ(run(1), withoutPlan + 2000);
+}
+
+// Handed to the race scorer with two checkers still in the opponent's home board:
+// the race value less 100 per checker.
+TEST_F(LateContact, HandOverToTheRaceChargesCheckersLeftBack) {
+    const auto prepare = [] {
+        clearEngineWords();
+        setPositions({{8, 1}, {22, 14}, {5, -2}, {2, -13}});
+        myCheckers = 15;
+        oppPrimeHigh = 10;
+        minMyBack = 8;
+        maxMyBack = 8;
+        raceLead = 20;
+        featMyCheckersInOppHome = 2;
+    };
+    prepare();
+    ScoreLateContact();
+    ASSERT_EQ(scoreTerm6, 21);
+    const int handedOver = candidateScore;
+
+    prepare();
+    candidateScore = 0;
+    ScoreRace();
+    EXPECT_EQ(handedOver, candidateScore - 200);
+}
+
+}  // namespace
