@@ -7,7 +7,6 @@
 namespace corvell {
 
 void ScorePrimeGame() {}
-void ScoreLateContact() {}
 
 
 }  // namespace corvell

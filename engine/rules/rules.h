@@ -33,4 +33,8 @@ void ScoreBearOff();          // 99
 // checkers ahead before the move.
 bool SkipsTheLevelLadder(int minShotsOfTurn, int effectiveRaceLeadBefore, int checkersAheadBefore);
 
+// The value of the mover's back checkers after the candidate, for the late-contact
+// rule set: the caller passes 0 in value and gets the value back in it.
+void ScoreBackCheckers(word& value);
+
 }  // namespace corvell
