@@ -34,7 +34,7 @@ void opponentAboveRun(Value& bv) {
     if (myPrimeLow < 20 && featBlotsBelowOppBack < 2) bv.add(100 * myPrimeLength);
     if (featBlotsBelowOppBack > 1) bv.add(-100);
     if (featOutfieldPointsGained < 0) bv.add(5 * featPointValueGain);
-    if (W(featOppBack) < -1 && W(featOppBack - 6) > 1) bv.add(100);
+    if (W(featOppBack) < -1 && WOrEmpty(featOppBack - 6) > 1) bv.add(100);
     if (featOppTrapped == 1 && raceLead < 20 && maxHits == 0) {
         if (maxRaisedPrimeLength == 0 && featHomePointsGained == maxHomePointsGained && featPointValueGain > -1 &&
             myPrimeLow > featOppBack - 3 && featMyTrappedBefore < 3 && featBlotsBelowOppBack == 0 &&

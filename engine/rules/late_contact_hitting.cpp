@@ -44,7 +44,7 @@ void safeBuilding() {
             if (maxPrimeLength < 5 && oppEscapeChance < oppEscapeChanceBefore &&
                 (myPrimeLow <= myPrimeLowBefore || myPrimeLow < featOppBack - 5)) {
                 if (myPrimeLength >= myPrimeLengthBefore || myHomeBlots == 0) scoreTerm1 += 100;
-                if (myPrimeHigh > myPrimeHighBefore && W(featOppBack - 6) > 1) scoreTerm1 += 200;
+                if (myPrimeHigh > myPrimeHighBefore && WOrEmpty(featOppBack - 6) > 1) scoreTerm1 += 200;
             }
             if (myPrimeLengthBefore == 5 && W(myPrimeHighBefore + 1) == 0) scoreTerm1 -= 50;
         }
@@ -129,7 +129,7 @@ void runAhead() {
                     scoreTerm1 += 5;
             }
         } else {
-            if (W(myPrimeLow - 1) > 0 && W(myPrimeLow - 2) > 1) scoreTerm1 += 100;
+            if (W(myPrimeLow - 1) > 0 && WOrEmpty(myPrimeLow - 2) > 1) scoreTerm1 += 100;
         }
     }
     if (featOppBack == 24 && myPrimeLength > 4) {

@@ -451,3 +451,21 @@ TEST_F(LateContact, HandOverToTheRaceChargesCheckersLeftBack) {
 }
 
 }  // namespace
+
+namespace corvell {
+namespace {
+
+// Points counted down from a checker near the mover's start can fall below the
+// board; the late-contact rules read them as empty points (no debug-build stop).
+TEST(LateContactBoardReads, PointsBelowTheBoardAreEmpty) {
+    workBoard.clear(0, 30);
+    workBoard[0] = 2;
+    workBoard[3] = 2;
+    EXPECT_EQ(WOrEmpty(-3), 0);
+    EXPECT_EQ(WOrEmpty(-1), 0);
+    EXPECT_EQ(WOrEmpty(0), 2);
+    EXPECT_EQ(WOrEmpty(3), 2);
+}
+
+}  // namespace
+}  // namespace corvell
