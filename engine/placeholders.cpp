@@ -8,7 +8,6 @@ namespace corvell {
 
 void ScoreTrapped() {}
 void ScoreClosedBoard() {}
-void ScorePrimeGame() {}
 void ScoreLateContact() {}
 void ScoreBearIn() {}
 void ScoreBearOffContact() {}

@@ -1,0 +1,13 @@
+// Blocks of the prime-game rule set not built yet: each leaves the words as it
+// found them.
+#include "engine/rules/prime_game.h"
+
+namespace corvell::prime {
+
+void runKeptRearmostCheckers(PrimeLocals&) {}
+void runKeptTotalsAndClosedBoard(PrimeLocals&) {}
+void shortRun(PrimeLocals&) {}
+void againstTheOpponentsRun(PrimeLocals&) {}
+void homeBoardBlitzAndLastRules(PrimeLocals&) {}
+
+}  // namespace corvell::prime

@@ -1,0 +1,170 @@
+// The prime-game rule set: the frame and the opening rules, then each block
+// called directly on words set by hand.
+#include <gtest/gtest.h>
+
+#include "engine/rules/prime_game.h"
+#include "engine/rules/rules.h"
+#include "tests/engine/fixture.h"
+
+namespace corvell {
+namespace {
+
+// A quiet prime-game candidate: the mover's run 13..18 kept, his rearmost
+// checkers on 2, the opponent's rearmost checker on 9 (behind the run), 15
+// checkers a side, no shots, no hits.
+class PrimeGameTest : public fx::TermTest {
+protected:
+    prime::PrimeLocals l;
+
+    void SetUp() override {
+        fx::TermTest::SetUp();
+        zeroScoreWords();
+        scoreTerm5 = 77;
+        candidateScore = -9999;
+        for (int p = 13; p <= 18; ++p) both(p, 2);
+        both(2, 2);
+        both(9, -2);
+        myCheckers = 15;
+        oppCheckers = 15;
+        myBackBefore = 2;
+        featMyBack = 2;
+        featMyBackPastPrime = 2;
+        oppBackBefore = 9;
+        featOppBack = 9;
+        oppBackOutsideBefore = 9;
+        featOppBackOutfield = 9;
+        myBackOutsideBefore = 13;
+        myPrimeLengthBefore = 6;
+        myPrimeLowBefore = 13;
+        myPrimeHighBefore = 18;
+        myPrimeLength = 6;
+        myPrimeLow = 13;
+        myPrimeHigh = 18;
+        oppPrimeLow = 1;
+        oppPrimeHigh = 0;
+        myEnterChance = 100;
+        myEscapeChance = 40;
+        myEscapeChanceBefore = 40;
+        maxMyBack = 2;
+        minMyBack = 2;
+        maxPrimeLength = 6;
+        minShotsLongestPrime = 0;
+        minShotsReleasing = 0;
+        featOppTrappedBefore = 1;
+        featOppTrapped = 1;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Frame and opening rules
+// ---------------------------------------------------------------------------
+
+TEST_F(PrimeGameTest, TheFrameResetsItsWordsAndAlwaysEndsOnItsOwnPath) {
+    scoreTerm3 = 31;
+    scoreTerm6 = 40;
+    scoreTerm4 = 9;
+    evalPath = 97;
+    ScorePrimeGame();
+    EXPECT_EQ(evalPath, 61);
+    EXPECT_EQ(scoreTerm3, 0);
+    EXPECT_EQ(scoreTerm6, 0);
+    EXPECT_EQ(scoreTerm5, 77);  // the structure term is kept
+}
+
+TEST_F(PrimeGameTest, WithAPlanTheAttackWordCountsOpponentBlotsFromTheRearmostCheckerTo18) {
+    planFlag = 1;
+    both(1, -1);   // below the rearmost checker: not counted
+    both(5, -1);
+    both(11, -1);
+    both(20, -1);  // above 18: not counted
+    prime::openingRules(l);
+    EXPECT_EQ(scoreTerm2, 2);
+    EXPECT_EQ(l.ruleFlag, 2);
+
+    scoreTerm2 = 0;
+    myHomeBlotsBefore = 1;  // the count starts at point 1
+    prime::openingRules(l);
+    EXPECT_EQ(scoreTerm2, 3);
+    EXPECT_EQ(l.ruleFlag, 1);
+}
+
+TEST_F(PrimeGameTest, ThreeOpponentCheckersOnTheBarClearTheCount) {
+    planFlag = 1;
+    both(5, -1);
+    both(25, -3);
+    oppBoardGaps = 4;
+    myHomeBlots = 1;
+    oppBackOutsideBefore = 9;
+    prime::openingRules(l);
+    EXPECT_EQ(scoreTerm2, 0);  // rule 4's guard needs workBoard[25] > -2
+}
+
+TEST_F(PrimeGameTest, WithNoBlotToHitTheAttackWordTakesTheOpponentsBoardGaps) {
+    planFlag = 1;
+    oppBoardGaps = 4;
+    myHomeBlots = 1;
+    prime::openingRules(l);
+    EXPECT_EQ(scoreTerm2, 4);
+
+    scoreTerm2 = 0;
+    myPrimeLengthBefore = 4;  // a run shorter than five before the move: no attack
+    prime::openingRules(l);
+    EXPECT_EQ(scoreTerm2, 0);
+
+    scoreTerm2 = 0;
+    myPrimeLengthBefore = 6;
+    both(13, -2);  // an opponent point on 13 blocks the gap rules
+    prime::openingRules(l);
+    EXPECT_EQ(scoreTerm2, 0);
+}
+
+TEST_F(PrimeGameTest, ManyShotsWithAPoorEscapeVetoTheAttack) {
+    planFlag = 1;
+    both(5, -1);
+    featShots = 11;
+    maxMyBack = 10;
+    myEscapeChance = 29;
+    prime::openingRules(l);
+    EXPECT_EQ(scoreTerm2, -100);
+    scoreTerm2 = 0;
+    myEscapeChance = 30;
+    prime::openingRules(l);
+    EXPECT_EQ(scoreTerm2, 1);
+}
+
+TEST_F(PrimeGameTest, TrappingMoreWithAGoodEntrySetsTheScore) {
+    planFlag = 1;
+    candidateScore = 555;
+    featOppTrapped = 2;
+    myEnterChance = 75;
+    myEscapeChance = 51;
+    featAttackersOnOppBlots = 3;
+    myCheckers = 15;
+    oppCheckers = 14;
+    prime::openingRules(l);
+    EXPECT_EQ(candidateScore, 2300);  // set, not added; one checker ahead
+    myEnterChance = 56;
+    candidateScore = 555;
+    prime::openingRules(l);
+    EXPECT_EQ(candidateScore, 555);
+}
+
+TEST_F(PrimeGameTest, WithoutAPlanASafePlayGainsAndAnEscapableBlotIsAttacked) {
+    planFlag = 0;
+    candidateScore = 0;
+    featShots = 3;
+    prime::openingRules(l);
+    EXPECT_EQ(candidateScore, 94);
+    EXPECT_EQ(scoreTerm2, 0);
+
+    candidateScore = 0;
+    featBlotsBelowOppBack = 1;
+    both(9, -1);
+    myEscapeChance = 71;
+    prime::openingRules(l);
+    EXPECT_EQ(candidateScore, 0);
+    EXPECT_EQ(scoreTerm2, 1);
+}
+
+}  // namespace
+}  // namespace corvell
