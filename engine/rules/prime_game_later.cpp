@@ -4,7 +4,6 @@
 
 namespace corvell::prime {
 
-void runKeptRearmostCheckers(PrimeLocals&) {}
 void runKeptTotalsAndClosedBoard(PrimeLocals&) {}
 void shortRun(PrimeLocals&) {}
 void againstTheOpponentsRun(PrimeLocals&) {}

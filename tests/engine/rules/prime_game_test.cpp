@@ -166,5 +166,87 @@ TEST_F(PrimeGameTest, WithoutAPlanASafePlayGainsAndAnEscapableBlotIsAttacked) {
     EXPECT_EQ(scoreTerm2, 1);
 }
 
+
+// ---------------------------------------------------------------------------
+// Run kept: extension, slot and hit rules
+// ---------------------------------------------------------------------------
+
+// Freed checkers are weighed by 500 or 1500, or else by the end value of the
+// loop over the points above the rearmost checker (7, or one above it).
+TEST_F(PrimeGameTest, FreedCheckersAreWeighedByTheLoopsEndValueWithoutAWeightRule) {
+    maxMyBack = 14;
+    myEscapeChance = 30;
+    featMyTrappedBefore = 2;
+    featMyTrapped = 1;
+    candidateScore = 0;
+    prime::runKeptExtensionSlotAndHits(l);
+    EXPECT_EQ(l.rulePoint, 7);
+    EXPECT_EQ(candidateScore, 500 + 7 + 250);
+
+    candidateScore = 0;
+    l = {};
+    myBackBefore = 8;
+    prime::runKeptExtensionSlotAndHits(l);
+    EXPECT_EQ(l.rulePoint, 9);
+    EXPECT_EQ(candidateScore, 500 + 9 + 250);
+
+    candidateScore = 0;
+    l = {};
+    myBackBefore = 2;
+    featMyTrappedBefore = 3;
+    featMyTrapped = 2;
+    myEscapeChance = 29;
+    prime::runKeptExtensionSlotAndHits(l);
+    EXPECT_EQ(candidateScore, 500 + 1500 + 250);
+}
+
+// ---------------------------------------------------------------------------
+// Run kept: rearmost checkers
+// ---------------------------------------------------------------------------
+
+TEST_F(PrimeGameTest, WithoutAnAttackTheSumBelowTheRunIsTakenBackBehindTheOpponentsRun) {
+    candidateScore = 0;
+    prime::runKeptRearmostCheckers(l);
+    EXPECT_EQ(l.ruleValue, 2);
+    EXPECT_EQ(candidateScore, 2 - 2 * 2);
+
+    candidateScore = 0;
+    l = {};
+    oppPrimeLow = 10;
+    oppPrimeHigh = 11;
+    oppPrimeLength = 2;
+    myEscapeChance = 70;
+    prime::runKeptRearmostCheckers(l);
+    EXPECT_EQ(candidateScore, -2 * 2 - 0 + 2 - 2);  // rules 18 and 20 leave -2 x the rearmost point
+}
+
+TEST_F(PrimeGameTest, PointsUpToTheRunScoreBlotsAndThreeCheckerPointsByDistance) {
+    featMyCheckersOutsideHomeBefore = 8;
+    both(13, 3);
+    candidateScore = 0;
+    prime::runKeptRearmostCheckers(l);
+    EXPECT_EQ(candidateScore, 121 + 20);
+    EXPECT_EQ(l.ruleValue, 1);
+
+    point(5, 0, 1);  // a new blot on 5, below the opponent's outfield checker
+    candidateScore = 0;
+    prime::runKeptRearmostCheckers(l);
+    EXPECT_EQ(candidateScore, 121 + 20 + 90 + 9);
+}
+
+TEST_F(PrimeGameTest, WithAnAttackTheRearmostCheckerPastTheOpponentsRunGains) {
+    scoreTerm2 = 2;
+    oppPrimeLength = 2;
+    oppPrimeLow = 1;
+    oppPrimeHigh = 0;
+    featMyBack = 4;
+    point(2, 2, 0);
+    point(4, 0, 2);
+    candidateScore = 0;
+    prime::runKeptRearmostCheckers(l);
+    // points 2..18 (only 4 below the run): 2 squared; 20 - 5 x 4 x 2; two on 4.
+    EXPECT_EQ(candidateScore, 4 + 20 - 40 + 100);
+}
+
 }  // namespace
 }  // namespace corvell
