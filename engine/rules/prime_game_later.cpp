@@ -4,7 +4,6 @@
 
 namespace corvell::prime {
 
-void runKeptTotalsAndClosedBoard(PrimeLocals&) {}
 void shortRun(PrimeLocals&) {}
 void againstTheOpponentsRun(PrimeLocals&) {}
 void homeBoardBlitzAndLastRules(PrimeLocals&) {}

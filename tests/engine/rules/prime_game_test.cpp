@@ -248,5 +248,104 @@ TEST_F(PrimeGameTest, WithAnAttackTheRearmostCheckerPastTheOpponentsRunGains) {
     EXPECT_EQ(candidateScore, 4 + 20 - 40 + 100);
 }
 
+
+// ---------------------------------------------------------------------------
+// Run kept: totals and the closed-board hand-over
+// ---------------------------------------------------------------------------
+
+// The run 19..24 kept; the opponent's rearmost checker on his bar.
+class PrimeGameClosedBoardTest : public PrimeGameTest {
+protected:
+    void SetUp() override {
+        PrimeGameTest::SetUp();
+        for (int p = 13; p <= 18; ++p) both(p, 0);
+        for (int p = 19; p <= 24; ++p) both(p, 2);
+        both(9, 0);
+        both(25, -1);
+        myPrimeLow = 19;
+        myPrimeHigh = 24;
+        myPrimeLowBefore = 19;
+        myPrimeHighBefore = 23;
+        featOppBack = 25;
+        oppBackBefore = 25;
+        oppBackOutsideBefore = 0;
+        myBackOutsideBefore = 19;
+        planFlag = 1;
+    }
+
+    // What the closed-board rule set leaves in candidateScore from 3000 on the
+    // same words (it may replace the score or keep it).
+    static int closedBoardFrom3000() {
+        const word path = evalPath;
+        candidateScore = 3000;
+        ScoreClosedBoard();
+        const int left = candidateScore;
+        evalPath = path;
+        scoreTerm1 = 0;
+        scoreTerm2 = 0;
+        scoreTerm3 = 0;
+        scoreTerm4 = 0;
+        scoreTerm5 = 77;
+        return left;
+    }
+};
+
+TEST_F(PrimeGameClosedBoardTest, AHandOverScoresAsAClosedBoardPlusTheLastBonusLevel) {
+    struct Case {
+        int oppBar;         // workBoard[25]
+        int myBack;         // featMyBack
+        int bonus;
+    };
+    // With the opponent on the bar the bonus is 3000, or 9000 with no hit in the
+    // turn, no plan and a weak opponent run; otherwise 2000 past his run.
+    for (const Case c : {Case{-1, 2, 2000}, Case{-2, 2, 3000}}) {
+        both(25, c.oppBar);
+        featMyBack = static_cast<word>(c.myBack);
+        const int left = closedBoardFrom3000();
+        candidateScore = 0;
+        l = {};
+        prime::runKeptTotalsAndClosedBoard(l);
+        EXPECT_EQ(candidateScore, left + c.bonus) << c.oppBar;
+    }
+    both(25, -2);
+    planFlag = 0;
+    oppBackOutsideBefore = 5;
+    oppPrimeHigh = 6;
+    featMyBack = 2;
+    const int left = closedBoardFrom3000();
+    candidateScore = 0;
+    l = {};
+    prime::runKeptTotalsAndClosedBoard(l);
+    EXPECT_EQ(candidateScore, left + 9000);
+}
+
+TEST_F(PrimeGameClosedBoardTest, AVetoSkipsTheHandOverButKeepsItsPenalty) {
+    featOppBack = 10;  // the opponent's rearmost checker below the run: veto
+    both(19, 0);
+    featMyCheckersOutsideHome = 3;
+    scoreTerm1 = 36;
+    candidateScore = 0;
+    prime::runKeptTotalsAndClosedBoard(l);
+    EXPECT_EQ(l.ruleValue, -1);
+    EXPECT_EQ(candidateScore, 36 - 3000);
+}
+
+TEST_F(PrimeGameClosedBoardTest, TheOpponentsHomePointsAreRecoveredFromTheEntryChance) {
+    // Veto nothing else; rule of the opponent's home points: 5 points from 31%.
+    oppPrimeHigh = 6;
+    oppPrimeLow = 2;
+    oppPrimeLength = 5;
+    oppBackOutsideBefore = 6;
+    featMyBackPastPrime = 2;
+    myEnterChance = 31;
+    featOppBack = 10;
+    prime::runKeptTotalsAndClosedBoard(l);
+    EXPECT_EQ(l.rulePoint, 1);
+    myEnterChance = 56;  // 4 points
+    l = {};
+    prime::runKeptTotalsAndClosedBoard(l);
+    EXPECT_EQ(l.rulePoint, 2);
+}
+
 }  // namespace
 }  // namespace corvell
