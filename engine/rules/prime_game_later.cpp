@@ -4,7 +4,6 @@
 
 namespace corvell::prime {
 
-void shortRun(PrimeLocals&) {}
 void againstTheOpponentsRun(PrimeLocals&) {}
 void homeBoardBlitzAndLastRules(PrimeLocals&) {}
 

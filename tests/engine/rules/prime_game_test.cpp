@@ -347,5 +347,56 @@ TEST_F(PrimeGameClosedBoardTest, TheOpponentsHomePointsAreRecoveredFromTheEntryC
     EXPECT_EQ(l.rulePoint, 2);
 }
 
+
+// ---------------------------------------------------------------------------
+// Run shorter than six
+// ---------------------------------------------------------------------------
+
+TEST_F(PrimeGameTest, AShortRunPaysItsShotsTwiceWithAFifthOfTheCoverRollsRoundedOnce) {
+    myPrimeLength = 4;
+    myPrimeLengthBefore = 4;
+    struct Case {
+        int shots, cover, score;
+    };
+    for (const Case c : {Case{3, 7, -5}, Case{3, 8, -4}, Case{11, 8, -11}}) {
+        featShots = static_cast<word>(c.shots);
+        featCoverRolls = static_cast<word>(c.cover);
+        candidateScore = 0;
+        prime::shortRun(l);
+        EXPECT_EQ(candidateScore, c.score) << c.shots << " " << c.cover;
+    }
+}
+
+TEST_F(PrimeGameTest, AllCheckersHomeInAStrongBoardGoToTheBearOffAgainstContact) {
+    for (int p = 13; p <= 18; ++p) both(p, 0);
+    both(2, 0);
+    both(9, 0);
+    both(3, -2);
+    both(19, 5);
+    both(20, 3);
+    both(22, 3);
+    both(23, 2);
+    both(24, 2);
+    featMyBack = 19;
+    myPrimeLength = 2;
+    myPrimeLow = 19;
+    myPrimeHigh = 20;
+    featMyHomePoints = 5;
+    oppPrimeLength = 3;
+    oppPrimeLow = 5;
+    oppPrimeHigh = 7;
+    // What the bear-off rule set leaves from 0 on the same words.
+    const word path = evalPath;
+    candidateScore = 0;
+    ScoreBearOffContact();
+    const int left = candidateScore;
+    evalPath = path;
+
+    candidateScore = 0;
+    prime::shortRun(l);
+    EXPECT_EQ(l.ruleValue, 8);
+    EXPECT_EQ(candidateScore, left + 120 - 160 + 9000 + featFollowUpRolls - 100);
+}
+
 }  // namespace
 }  // namespace corvell
