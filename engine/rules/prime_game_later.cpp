@@ -4,7 +4,6 @@
 
 namespace corvell::prime {
 
-void againstTheOpponentsRun(PrimeLocals&) {}
 void homeBoardBlitzAndLastRules(PrimeLocals&) {}
 
 }  // namespace corvell::prime

@@ -398,5 +398,60 @@ TEST_F(PrimeGameTest, AllCheckersHomeInAStrongBoardGoToTheBearOffAgainstContact)
     EXPECT_EQ(candidateScore, left + 120 - 160 + 9000 + featFollowUpRolls - 100);
 }
 
+
+// ---------------------------------------------------------------------------
+// Common part: against the opponent's run
+// ---------------------------------------------------------------------------
+
+TEST_F(PrimeGameTest, AgainstAStrongRunTheFlagItselfCountsOnePointOfBonus) {
+    oppPrimeLength = 5;
+    oppPrimeLow = 3;
+    oppPrimeHigh = 7;
+    maxMyBack = 5;
+    featHits = 2;
+    candidateScore = 0;
+    prime::againstTheOpponentsRun(l);
+    EXPECT_EQ(candidateScore, 1 + 2);
+}
+
+TEST_F(PrimeGameTest, TwoCheckersAddedBelowAStrongRunReplaceTheBonusBy8000) {
+    oppPrimeLength = 5;
+    oppPrimeLow = 3;
+    oppPrimeHigh = 7;
+    maxMyBack = 5;
+    myBackBefore = 1;
+    point(1, 2, 0);
+    point(2, 0, 2);
+    featMyTrappedBefore = 2;
+    featMyTrapped = 2;
+    candidateScore = 0;
+    prime::againstTheOpponentsRun(l);
+    EXPECT_EQ(l.ruleValue, 8000);
+    EXPECT_EQ(candidateScore, 3000 + 100 * 2 + 8000);
+}
+
+// The search for the first point where the candidate added a checker stops at
+// 24; the empty play finds none and the rules that use the point are skipped.
+TEST_F(PrimeGameTest, TheEmptyPlayFindsNoAddedCheckerAndSkipsTheRulesThatUseIt) {
+    oppPrimeLength = 3;
+    oppPrimeLow = 4;
+    oppPrimeHigh = 6;
+    featMyTrappedBefore = 2;
+    featMyTrapped = 2;
+    featMyBlotsInOppHomeBefore = 2;
+    featMyAnchorsBefore = 1;
+    featOppBack = 25;
+    candidateScore = 0;
+    prime::againstTheOpponentsRun(l);
+    EXPECT_EQ(candidateScore, -2);
+
+    point(5, 0, 1);
+    candidateScore = 0;
+    l = {};
+    prime::againstTheOpponentsRun(l);
+    EXPECT_EQ(l.rulePoint, 5);
+    EXPECT_EQ(candidateScore, -2 + 1200 - 100);
+}
+
 }  // namespace
 }  // namespace corvell
