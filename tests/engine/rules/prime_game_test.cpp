@@ -2,6 +2,7 @@
 // called directly on words set by hand.
 #include <gtest/gtest.h>
 
+#include "engine/numbers.h"
 #include "engine/rules/prime_game.h"
 #include "engine/rules/rules.h"
 #include "tests/engine/fixture.h"
@@ -451,6 +452,75 @@ TEST_F(PrimeGameTest, TheEmptyPlayFindsNoAddedCheckerAndSkipsTheRulesThatUseIt) 
     prime::againstTheOpponentsRun(l);
     EXPECT_EQ(l.rulePoint, 5);
     EXPECT_EQ(candidateScore, -2 + 1200 - 100);
+}
+
+
+// ---------------------------------------------------------------------------
+// Common part: home board, blitz and last rules
+// ---------------------------------------------------------------------------
+
+// Two more opponent checkers trapped with none on the bar before: the first
+// blitz level, a tenth of the structure term rounded with the rest, ties to even.
+TEST_F(PrimeGameTest, TheFirstBlitzLevelRoundsTheWholeSumOnce) {
+    point(25, 0, -2);
+    featOppTrappedBefore = 0;
+    featOppTrapped = 2;
+    struct Case {
+        int structure, hits, score;
+    };
+    for (const Case c : {Case{25, 0, 12002}, Case{35, 0, 12004}, Case{25, 1, 12012}, Case{-25, 0, 11998}}) {
+        scoreTerm5 = c.structure;
+        featHits = static_cast<word>(c.hits);
+        candidateScore = 0;
+        prime::homeBoardBlitzAndLastRules(l);
+        EXPECT_EQ(candidateScore, c.score) << c.structure << " " << c.hits;
+    }
+}
+
+TEST_F(PrimeGameTest, TheSecondBlitzLevelTakes4000PerCheckerAlreadyOnTheBar) {
+    featMyHomePoints = 4;
+    both(24, 2);
+    scoreTerm5 = 25;
+    point(25, -1, -3);
+    candidateScore = 0;
+    prime::homeBoardBlitzAndLastRules(l);
+    EXPECT_EQ(candidateScore, 18002 - 4000);
+
+    point(25, 0, -3);
+    candidateScore = 0;
+    prime::homeBoardBlitzAndLastRules(l);
+    EXPECT_EQ(candidateScore, 18002);
+
+    maxMyBack = 19;  // some play brings the rearmost checker home: no blitz level
+    candidateScore = 0;
+    prime::homeBoardBlitzAndLastRules(l);
+    EXPECT_LT(candidateScore, 18000);
+}
+
+TEST_F(PrimeGameTest, ARearmostCheckerStuckBehindTheOpponentsRunCosts10000) {
+    oppPrimeLow = 4;
+    oppPrimeHigh = 7;
+    oppPrimeLength = 4;
+    candidateScore = 0;
+    prime::homeBoardBlitzAndLastRules(l);
+    EXPECT_EQ(candidateScore, -10000);
+
+    // A five-point run before, three checkers on the rearmost point: the score
+    // is half the structure term, computed afresh, less 9999.
+    myPrimeLengthBefore = 5;
+    both(2, 3);
+    candidateScore = 0;
+    prime::homeBoardBlitzAndLastRules(l);
+    EXPECT_EQ(candidateScore, ROUND_SCORE(static_cast<ext>(static_cast<int>(scoreTerm5)) / 2 - 9999));
+}
+
+TEST_F(PrimeGameTest, ScoringThroughTheDispatchEndsOnThePrimeGamePath) {
+    planFlag = 0;
+    ScorePrimeGame();
+    EXPECT_EQ(evalPath, 61);
+    myPrimeLength = 5;  // the short-run branch
+    ScorePrimeGame();
+    EXPECT_EQ(evalPath, 61);
 }
 
 }  // namespace
