@@ -2,9 +2,13 @@
 // called directly on words set by hand.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "engine/engine.h"
 #include "engine/numbers.h"
 #include "engine/rules/prime_game.h"
 #include "engine/rules/rules.h"
+#include "engine/terms/terms.h"
 #include "tests/engine/fixture.h"
 
 namespace corvell {
@@ -521,6 +525,45 @@ TEST_F(PrimeGameTest, ScoringThroughTheDispatchEndsOnThePrimeGamePath) {
     myPrimeLength = 5;  // the short-run branch
     ScorePrimeGame();
     EXPECT_EQ(evalPath, 61);
+}
+
+
+// Random contact positions through the contact terms and the prime-game rule
+// set, whatever the dispatch would choose: every index the rules compute stays
+// on the board, and every candidate ends on the prime-game path.
+TEST(PrimeGameSweep, EveryContactCandidateEndsOnThePrimeGamePath) {
+    std::mt19937 rng(20261215);
+    int scored = 0;
+    for (int n = 0; n < 300 && scored < 1500; ++n) {
+        fx::ResetEngine();
+        fx::RandomPosition(rng, board);
+        for (int p = 0; p <= 30; ++p) workBoard[p] = board[p];
+        sideToMove = 0;
+        die1 = static_cast<word>(std::uniform_int_distribution<int>(1, 6)(rng));
+        die2 = static_cast<word>(std::uniform_int_distribution<int>(die1, 6)(rng));
+        GenerateMoves();
+        loopIndex = -1;
+        AnalysePosition();
+        if (!(myBackBefore < oppBackBefore) || moveStep1[0] == 0) continue;
+        PrepareCandidates();
+        planFlag = static_cast<word>(n % 2);
+        for (int i = 0; i <= lastCandidate; ++i) {
+            loopIndex = static_cast<word>(i);
+            ApplyCandidate(loopIndex);
+            AnalyseCandidate();
+            scoreTerm1 = scoreTerm2 = scoreTerm3 = scoreTerm4 = scoreTerm5 = scoreTerm6 = -999;
+            candidateScore = -9999;
+            exposureVerdict = 0;
+            ScoreStructure();
+            scoreTerm3 = 36 - featShots;
+            ScoreHitting();
+            ScoreBackEscape();
+            ScorePrimeGame();
+            ASSERT_EQ(evalPath, EvalPathCode::PrimeGame) << "position " << n << " play " << i;
+            ++scored;
+        }
+    }
+    EXPECT_GT(scored, 100);
 }
 
 }  // namespace
