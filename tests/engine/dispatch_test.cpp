@@ -130,6 +130,19 @@ TEST_F(DispatchTest, CheckersBorneOffWithContactLeftIsLateContact) {
     EXPECT_ROUTED_TO(EvalPathCode::LateContact, true);
 }
 
+// A six-point run 13..18 held in front of two of Black's checkers on 20: the
+// prime-game rule set scores the turn.
+TEST_F(DispatchTest, ASixPointRunInFrontOfTrappedCheckersIsAPrimeGame) {
+    PrepareTurn({{2, 3}, {13, 2}, {14, 2}, {15, 2}, {16, 2}, {17, 2}, {18, 2},
+                 {20, -2}, {8, -3}, {6, -5}, {4, -5}},
+                3, 1);
+    ASSERT_GT(maxPrimeLength, 5);
+    ASSERT_GT(featOppTrappedBefore, 0);
+    ASSERT_NE(myPrimeHighBefore, 24);
+    Evaluate(0);
+    EXPECT_EQ(evalPath, EvalPathCode::PrimeGame);
+}
+
 // A last checker that every play runs past Black's last point, no hit possible,
 // White well ahead: the middle game hands the candidate to the race rule set
 // with all score words 0, and the plan stays a race for the turn. Every play
