@@ -101,7 +101,7 @@ TEST_F(PrimeGameTest, ThreeOpponentCheckersOnTheBarClearTheCount) {
     myHomeBlots = 1;
     oppBackOutsideBefore = 9;
     prime::openingRules(l);
-    EXPECT_EQ(scoreTerm2, 0);  // rule 4's guard needs workBoard[25] > -2
+    EXPECT_EQ(scoreTerm2, 0);  // the guard of this rule needs workBoard[25] > -2
 }
 
 TEST_F(PrimeGameTest, WithNoBlotToHitTheAttackWordTakesTheOpponentsBoardGaps) {
@@ -222,7 +222,7 @@ TEST_F(PrimeGameTest, WithoutAnAttackTheSumBelowTheRunIsTakenBackBehindTheOppone
     oppPrimeLength = 2;
     myEscapeChance = 70;
     prime::runKeptRearmostCheckers(l);
-    EXPECT_EQ(candidateScore, -2 * 2 - 0 + 2 - 2);  // rules 18 and 20 leave -2 x the rearmost point
+    EXPECT_EQ(candidateScore, -2 * 2 - 0 + 2 - 2);  // the rearmost-checker rules leave -2 x the rearmost point
 }
 
 TEST_F(PrimeGameTest, PointsUpToTheRunScoreBlotsAndThreeCheckerPointsByDistance) {
