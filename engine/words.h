@@ -320,8 +320,9 @@ inline Score& clickPoint = scoreTerm5;
 inline int B(int p) { return board[p]; }
 // W[p]: the position after the candidate.
 inline int W(int p) { return workBoard[p]; }
-// W[p] where p can fall below the board (a point counted down from a checker near
-// the mover's start): such a point holds nothing.
+// B[p] and W[p] where p can fall below the board (a point counted down from a
+// checker near the mover's start): such a point holds nothing.
+inline int BOrEmpty(int p) { return p < 0 ? 0 : B(p); }
 inline int WOrEmpty(int p) { return p < 0 ? 0 : W(p); }
 
 // Turn `board` (cells 0..25) to the other side's view.

@@ -29,8 +29,6 @@ inline word& cubeOppRunPoints = workArray.a[30];
 // The doubler's made home points the taker's enter chance stands for (0..6).
 inline word cubeOppHomePoints = 0;
 
-// A board read whose point may fall below 0: such a point is empty.
-inline int BOrEmpty(int p) { return p < 0 ? 0 : B(p); }
 
 // The cube features of workArray cells 30 and 50..53, computed once per call.
 void computeCubeFeatures();

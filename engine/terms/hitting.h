@@ -48,10 +48,7 @@ void barBonusClosingLevels(HittingLocals& L);
 // B[oppBackBefore - 6], the point six below the opponent's rearmost checker. With
 // that checker on point 5 or lower the point lies off the board; an off-board cell
 // is read as empty.
-inline int boardSixBelowOppBack() {
-    const int p = oppBackBefore - 6;
-    return p < 0 ? 0 : B(p);
-}
+inline int boardSixBelowOppBack() { return BOrEmpty(oppBackBefore - 6); }
 
 // The parts of the second bonus level, in order (scoreSecondBonus runs them).
 
