@@ -30,6 +30,32 @@ void OldOpeningBook();
 void OldPrepareCandidates();
 void OldEvaluateCandidate();
 
+// Rule sets without contact: the race, the bear-in with its roll tables, the
+// bear-off with and without contact.
+void OldScoreRace();
+void OldCountBearOffRolls();
+void OldCountBearInRolls();
+void OldScoreBearIn();
+void OldScoreBearOff();
+void OldScoreBearOffContact();
+
+// Contact terms: the blot-exposure verdict, the structure term, the hitting term
+// and the back-escape term.
+void OldJudgeBlotExposure(word& verdict, word& blotPoint);
+void OldScoreStructure();
+void OldScoreHitting();
+void OldScoreBackEscape();
+
+// Contact rule sets: the middle-game combiner, the trapped, closed-board,
+// prime-game and late-contact rule sets.
+void OldCombineContactScore();
+void OldScoreTrapped();
+void OldScoreClosedBoard();
+void OldRateClosedBoardRolls();
+void OldScorePrimeGame();
+void OldScoreLateContact();
+void OldScoreBackCheckers(word& result);
+
 // The routines shared with the program's engine, on the library's storage.
 void KeepBestMove(const word& i);
 void KeepIfBest(const word& i, bool& keptAny);

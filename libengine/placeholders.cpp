@@ -17,4 +17,22 @@ void OldEvaluateCandidate() {
     candidateScore = 0;
 }
 
+void OldScoreRace() {}
+void OldCountBearOffRolls() {}
+void OldCountBearInRolls() {}
+void OldScoreBearIn() {}
+void OldScoreBearOff() {}
+void OldScoreBearOffContact() {}
+void OldJudgeBlotExposure(word&, word&) {}
+void OldScoreStructure() {}
+void OldScoreHitting() {}
+void OldScoreBackEscape() {}
+void OldCombineContactScore() {}
+void OldScoreTrapped() {}
+void OldScoreClosedBoard() {}
+void OldRateClosedBoardRolls() {}
+void OldScorePrimeGame() {}
+void OldScoreLateContact() {}
+void OldScoreBackCheckers(word&) {}
+
 }  // namespace tessaron

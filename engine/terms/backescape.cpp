@@ -34,8 +34,8 @@ void ScoreBackEscape() {
     backescape::SecondBranchLocals locals;
     backescape::stillInOppHome();
     backescape::behindOppRun(locals);
-    backescape::trappedCountChange();
-    backescape::escapedAndFinal();
+    backescape::trappedCountChange(locals);
+    backescape::escapedAndFinal(locals);
 }
 
 }  // namespace corvell

@@ -67,9 +67,9 @@ void anchorsGivenUpAndKept(SecondBranchLocals& L);
 void noAnchorKept(SecondBranchLocals& L);
 void escapeBelowRunAndFourPointRun(SecondBranchLocals& L);
 // The change in the number of the mover's trapped checkers.
-void trappedCountChange();
+void trappedCountChange(SecondBranchLocals& L);
 // The escaped block or its other arm, then the final rules; it may end the term
 // early by itself.
-void escapedAndFinal();
+void escapedAndFinal(SecondBranchLocals& L);
 
 }  // namespace corvell::backescape

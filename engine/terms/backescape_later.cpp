@@ -5,7 +5,7 @@
 
 namespace corvell::backescape {
 
-void trappedCountChange() {}
-void escapedAndFinal() {}
+void trappedCountChange(SecondBranchLocals&) {}
+void escapedAndFinal(SecondBranchLocals&) {}
 
 }  // namespace corvell::backescape
