@@ -6,10 +6,6 @@
 
 namespace tessaron {
 
-void OldScoreRace() {}
-void OldCountBearOffRolls() {}
-void OldCountBearInRolls() {}
-void OldScoreBearIn() {}
 void OldScoreBearOff() {}
 void OldScoreBearOffContact() {}
 void OldJudgeBlotExposure(word&, word&) {}
