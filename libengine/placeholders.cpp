@@ -6,8 +6,6 @@
 
 namespace tessaron {
 
-void OldScoreBearOff() {}
-void OldScoreBearOffContact() {}
 void OldJudgeBlotExposure(word&, word&) {}
 void OldScoreStructure() {}
 void OldScoreHitting() {}
