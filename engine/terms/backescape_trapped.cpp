@@ -103,7 +103,8 @@ void stillTrapped(SecondBranchLocals& L) {
 namespace {
 
 // The point-7 bonus when the opponent has at most one checker on his bar after
-// the candidate: its amount by the escape, the anchors and the dice.
+// the candidate: its amount by the escape, the anchors and the dice; and a
+// rearmost checker that started on point 5.
 void pointSevenBonusAmount(SecondBranchLocals& L) {
     if (maxMyBack < 7 && myEscapeChance < 43 && (raceLead > 0 || featOppBack > myPrimeHigh)) {
         L.point7Bonus = 200;

@@ -119,9 +119,10 @@ TEST_F(BackEscapeTrappedTest, AllFreedEndsAfterTheOutfieldRules) {
 // Three trapped, two left, behind a five-point run on 3..7 with an opponent
 // blot on 8; 14 shots. Outcome by the opponent's bar at the start and by his
 // home-board anchors:
-//  - main arm: 86 for the checker freed (100 - 14), 200 with no safe play
-//    either way, then the group's closing 1000 for a five-point run no play
-//    passes with opponent checkers trapped;
+//  - main arm: 86 for the checker freed (100 - 14), 200 when no play leaves
+//    at most 10 shots and this one is close to the fewest, then the group's
+//    closing 1000 for a five-point run no play passes with opponent checkers
+//    trapped;
 //  - other arm: 10 always, 60 for the opponent's blot on 7 gone, the same
 //    closing 1000;
 //  - two on his bar: none of the group; in every case the rest of the rules
@@ -282,7 +283,7 @@ TEST_F(BackEscapeTrappedTest, OneLeftShotRuleOrAnchorRules) {
         // 100 - 11 for the checker freed, then 200 off for 11 more shots than
         // the safest release.
         {11, 4, 89 - 200},
-        // 90, 200 off with three anchors and trapped, 20 when every full
+        // 90, 200 off with anchors and trapped checkers three, 20 when every full
         // release leaves many shots, 3000 off with four opponent blockers.
         {10, 4, 90 - 200 + 20 - 3000},
         {10, 3, 90 - 200 + 20},
