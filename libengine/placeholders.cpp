@@ -25,7 +25,6 @@ void OldScoreBearOff() {}
 void OldScoreBearOffContact() {}
 void OldJudgeBlotExposure(word&, word&) {}
 void OldScoreStructure() {}
-void OldScoreBackEscape() {}
 void OldCombineContactScore() {}
 void OldScoreTrapped() {}
 void OldScoreClosedBoard() {}
