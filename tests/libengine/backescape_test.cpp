@@ -193,6 +193,42 @@ TEST_F(LibraryBackEscape, FixedValuesAreFollowedByAdditions) {
     t::featOppAnchors = 2;
     t::OldScoreBackEscape();
     EXPECT_EQ(t::scoreTerm6, 998 + 1000 + 2000);
+
+    // Escaped to 14, past his outfield checker on 13, with a fair escape chance:
+    // 1000, then 1000 for his two anchors and 1000 for the race; 2000 in place of
+    // the first 1000 with more than eight of his checkers between.
+    const auto escapedPastHisOutfield = [this] {
+        SetUp();
+        t::board[1] = 1;
+        t::workBoard[14] = 1;
+        t::myBackBefore = 1;
+        t::featMyBack = 14;
+        t::featMyBackPastPrime = 14;
+        t::maxMyBack = 14;
+        t::oppPrimeLength = 3;
+        t::oppPrimeLow = 5;
+        t::oppPrimeHigh = 7;
+        t::oppBackBefore = 24;
+        t::featOppBack = 24;
+        t::oppBackOutsideBefore = 13;
+        t::featOppBackOutfield = 13;
+        t::myPrimeLow = 19;
+        t::myPrimeHigh = 20;
+        t::myEnterChance = 56;
+        t::myEscapeChance = 50;
+        t::featMyTrappedBefore = 1;
+        t::featOppAnchors = 2;
+    };
+    escapedPastHisOutfield();
+    t::OldScoreBackEscape();
+    EXPECT_EQ(t::scoreTerm6, 1000 + 1000 + 1000);
+
+    escapedPastHisOutfield();
+    t::workBoard[8] = -3;
+    t::workBoard[9] = -3;
+    t::workBoard[10] = -3;
+    t::OldScoreBackEscape();
+    EXPECT_EQ(t::scoreTerm6, 2000 + 1000 + 1000);
 }
 
 TEST_F(LibraryBackEscape, LastRulesReplaceEverything) {
