@@ -1,6 +1,6 @@
 // Sweeps of the library's hitting and back-escape terms over many contact
 // positions: every candidate of every position, straight after the library's own
-// generator and analyses, and whole searches through OLD. In a sanitizer build any
+// generator and analyses, and whole searches through OLD with the phase dispatch. In a sanitizer build any
 // read outside the boards or the work array stops the test.
 #include <algorithm>
 #include <random>
@@ -109,7 +109,6 @@ TEST_F(LibraryContactTermsSweep, EveryCandidateOfManyContactPositions) {
 }
 
 TEST_F(LibraryContactTermsSweep, WholeSearchesThroughOld) {
-    GTEST_SKIP() << "waits for the library's phase dispatch";
     std::mt19937 rng(1913);
     for (int n = 0; n < 300; ++n) {
         const Board moverView = RandomContactPosition(rng);
