@@ -6,6 +6,5 @@
 namespace corvell::backescape {
 
 void trappedCountChange(SecondBranchLocals&) {}
-void escapedAndFinal(SecondBranchLocals&) {}
 
 }  // namespace corvell::backescape
