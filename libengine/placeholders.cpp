@@ -23,7 +23,6 @@ void OldCountBearInRolls() {}
 void OldScoreBearIn() {}
 void OldScoreBearOff() {}
 void OldScoreBearOffContact() {}
-void OldJudgeBlotExposure(word&, word&) {}
 void OldScoreStructure() {}
 void OldScoreHitting() {}
 void OldScoreBackEscape() {}
