@@ -23,7 +23,6 @@ void OldCountBearInRolls() {}
 void OldScoreBearIn() {}
 void OldScoreBearOff() {}
 void OldScoreBearOffContact() {}
-void OldScoreStructure() {}
 void OldScoreHitting() {}
 void OldScoreBackEscape() {}
 void OldCombineContactScore() {}
