@@ -174,6 +174,73 @@ TEST_F(LibraryStructure, VerdictResetWhenNotJudged) {
     EXPECT_EQ(t::exposureVerdict, 0);
 }
 
+TEST_F(LibraryStructure, PointValueRecomputedWhenNoCandidateGainsAny) {
+    // His rearmost checker on 15, so the value runs over 18..24 with weights 35 - q
+    // and 1 for the open point 18: -1 + 16 + 15 + 14 - 13 - 12 - 11 = 8. Later
+    // readers see the recomputed value.
+    Board b{};
+    b[2] = 5;
+    b[12] = 4;
+    b[19] = 2;
+    b[20] = 2;
+    b[21] = 2;
+    b[15] = -5;
+    b[5] = -5;
+    b[6] = -5;
+    Analyse(b, b);
+    t::maxPointValueGain = -1;
+    t::OldScoreStructure();
+    EXPECT_EQ(t::featPointValueGain, 8);
+    // With a candidate of the turn that gains point value the analysis value stays.
+    Analyse(b, b);
+    const int analysed = t::featPointValueGain;
+    t::OldScoreStructure();
+    EXPECT_EQ(t::featPointValueGain, analysed);
+}
+
+TEST_F(LibraryStructure, NewHomePointFromTwoStacksTakesTheBestValue) {
+    // 3-1 makes the 20 point from 19 and 17, which held three each, and the points
+    // from 19 down to 17 stay made: the candidate takes the turn's best point value
+    // and, with his rearmost checker below the mover's run, 30 more.
+    Board before{};
+    before[2] = 3;
+    before[12] = 4;
+    before[17] = 3;
+    before[18] = 2;
+    before[19] = 3;
+    before[16] = -3;
+    before[5] = -6;
+    before[6] = -6;
+    Board after = before;
+    after[17] = 2;
+    after[19] = 2;
+    after[20] = 2;
+    for (bool stacked : {true, false}) {
+        SetUp();
+        Board from = before;
+        Board to = after;
+        if (!stacked) {  // only two on 17 before: the new point leaves 17 a blot
+            from[17] = 2;
+            from[12] = 5;
+            to[17] = 1;
+            to[12] = 5;
+        }
+        Analyse(from, to);
+        t::die1 = 1;
+        t::die2 = 3;
+        ASSERT_EQ(t::featHomePointsGained, 1);
+        ASSERT_LT(t::featOppBack, t::myPrimeHigh);
+        const int best = t::featPointValueGain + 7;
+        t::maxPointValueGain = static_cast<t::word>(best);
+        t::OldScoreStructure();
+        if (stacked) {
+            EXPECT_EQ(t::featPointValueGain, best);
+        } else {
+            EXPECT_LT(t::featPointValueGain, best);
+        }
+    }
+}
+
 namespace {
 
 // A random position with contact: 15 checkers of the mover on 0..24 and 15 of the
@@ -250,5 +317,31 @@ TEST_F(LibraryStructure, SweepOfRandomContactPositions) {
             ASSERT_LE(t::featCoverRolls, 36) << turn << " " << i;
             for (int p = 0; p <= 25; ++p) ASSERT_EQ(t::board[p], b[p]) << turn;
         }
+    }
+}
+
+TEST(LibraryStructureThroughOld, SweepOfRandomContactTurns) {
+    GTEST_SKIP() << "waits for the library's phase dispatch";
+    // Random contact turns of either side through the library's entry: every play
+    // handed back is legal and the board comes back in the mover's view.
+    std::mt19937 rng(4646);
+    std::uniform_int_distribution<int> die(1, 6);
+    for (int n = 0; n < 200; ++n) {
+        const Board moverView = RandomContactPosition(rng);
+        int d1 = die(rng);
+        int d2 = die(rng);
+        if (d1 > d2) std::swap(d1, d2);
+        const int side = n % 2;
+        FixedTimeOfDay fixed(36000.0 + n);
+        Call c(side, side == 0 ? moverView : Turned(moverView), d1, d2);
+        c.Run();
+        SCOPED_TRACE(testing::Message() << "case " << n << " side " << side << " roll " << d1 << "-" << d2);
+        EXPECT_EQ(c.BoardBack(), moverView);
+        const Rules rules(moverView, d1, d2);
+        ASSERT_GE(c.chosen, 0);
+        ASSERT_LE(c.chosen, 9);
+        EXPECT_EQ(c.movesPerPlay, rules.MostMoves());
+        for (int i = 0; i <= c.chosen && c.movesPerPlay > 0; ++i) EXPECT_EQ(rules.Check(c.Play(i)), "") << i;
+        if (HasFailure()) break;
     }
 }
