@@ -178,11 +178,13 @@ void AcceptanceTail(word& accept, word& verdict, int bp) {
 // Grading an accepted blot
 // ---------------------------------------------------------------------------
 
-// The lowest home point where the opponent had a lone checker that the candidate hit.
+// The lowest home point where the opponent had a lone checker that the candidate
+// hit; there is one whenever his blots in the home board went down (0 otherwise).
 int LowestHomeHit() {
-    int s = 19;
-    while (s < 24 && !(B(s) == -1 && W(s) >= 0)) ++s;
-    return s;
+    for (int s = 19; s <= 24; ++s) {
+        if (B(s) == -1 && W(s) >= 0) return s;
+    }
+    return 0;
 }
 
 void GradeAcceptedBlot(word& verdict, int bp) {
@@ -207,7 +209,7 @@ void GradeAcceptedBlot(word& verdict, int bp) {
             if ((W(25) <= -2 && featHits == maxHits) || minShots > 0 || (W(myPrimeHigh + 2) > 1 && myPrimeLength > 3))
                 AddToVerdict(verdict, 1);
             const int s = LowestHomeHit();
-            if (minShotsHitOne > 10 && myPrimeLow > s - 6 && maxHomePointsGained == 0 &&
+            if (s != 0 && minShotsHitOne > 10 && myPrimeLow > s - 6 && maxHomePointsGained == 0 &&
                 myPrimeLength == maxPrimeLength)
                 AddToVerdict(verdict, 1);
         }
