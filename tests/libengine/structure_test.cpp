@@ -241,6 +241,33 @@ TEST_F(LibraryStructure, NewHomePointFromTwoStacksTakesTheBestValue) {
     }
 }
 
+TEST_F(LibraryStructure, HomeBlotsClearedWhileHisCheckersAreOutside) {
+    // His rearmost checker on 15, outside the mover's home board, and no home blot
+    // left: each home blot of the start position that is gone is worth 40 (no other
+    // rule here tells one start blot from two).
+    Board b{};
+    b[2] = 3;
+    b[12] = 2;
+    b[19] = 2;
+    b[20] = 3;
+    b[21] = 3;
+    b[22] = 2;
+    b[15] = -3;
+    b[5] = -6;
+    b[6] = -6;
+    int score[3] = {};
+    for (int blotsBefore = 1; blotsBefore <= 2; ++blotsBefore) {
+        SetUp();
+        Analyse(b, b);
+        ASSERT_EQ(t::myHomeBlots, 0);
+        ASSERT_LT(t::featOppBack, 19);
+        t::myHomeBlotsBefore = static_cast<t::word>(blotsBefore);
+        t::OldScoreStructure();
+        score[blotsBefore] = t::scoreTerm5;
+    }
+    EXPECT_EQ(score[2] - score[1], 40);
+}
+
 namespace {
 
 // A random position with contact: 15 checkers of the mover on 0..24 and 15 of the
