@@ -348,7 +348,6 @@ TEST_F(LibraryStructure, SweepOfRandomContactPositions) {
 }
 
 TEST(LibraryStructureThroughOld, SweepOfRandomContactTurns) {
-    GTEST_SKIP() << "waits for the library's phase dispatch";
     // Random contact turns of either side through the library's entry: every play
     // handed back is legal and the board comes back in the mover's view.
     std::mt19937 rng(4646);
