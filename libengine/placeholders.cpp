@@ -6,8 +6,6 @@
 
 namespace tessaron {
 
-void OldScoreHitting() {}
-void OldScoreBackEscape() {}
 void OldCombineContactScore() {}
 void OldScoreTrapped() {}
 void OldScoreClosedBoard() {}
