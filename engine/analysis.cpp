@@ -18,14 +18,43 @@ namespace corvell {
 
 namespace {
 
+// The chance tables for the counts that occur (0..6 made points, 0..36 rolls),
+// computed once in extended precision; other counts take the extended form.
+struct ChanceTables {
+    int enter[7];
+    int escape[37];
+    ChanceTables() {
+        for (int n = 0; n <= 6; ++n) enter[n] = 100 - ROUND(F(2.778f) * n * n);
+        for (int n = 0; n <= 36; ++n) escape[n] = ROUND(F(2.78f) * n);
+    }
+};
+const ChanceTables& chanceTables() {
+    static const ChanceTables tables;
+    return tables;
+}
+
+}  // namespace
+
+int EnterChancePercent(int n) {
+    if (n >= 0 && n <= 6) return chanceTables().enter[n];
+    return 100 - ROUND(F(2.778f) * n * n);
+}
+
+int EscapeChancePercent(int n) {
+    if (n >= 0 && n <= 36) return chanceTables().escape[n];
+    return ROUND(F(2.78f) * n);
+}
+
+namespace {
+
 // Percent chance that a checker on the bar enters against n made points.
-int enterChance(int n) { return 100 - ROUND(F(2.778f) * n * n); }
+int enterChance(int n) { return EnterChancePercent(n); }
 
 // Percent chance to escape with n escaping rolls out of 36.
-int escapeChance(int n) { return ROUND(F(2.78f) * n); }
+int escapeChance(int n) { return EscapeChancePercent(n); }
 
-// 2^k stored into a word, rounded (ties to even): 0 for negative k below -1.
-int powerOfTwo(int k) { return ROUND(std::ldexp(1.0L, k)); }
+// 2^k stored into a word, rounded (ties to even): 0 for negative k.
+int powerOfTwo(int k) { return PowerOfTwoWord(k); }
 
 void markRoll(int d1, int d2) {
     rollTable[10 * d1 + d2] = 1;

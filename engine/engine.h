@@ -19,6 +19,10 @@ void KeepBestMove(const word& i);
 void AnalysePosition();
 void AnalyseCandidate();
 void AnalysePrimes();
+// The percent chances of the analysis: a checker on the bar entering against n
+// made points, 100 - ROUND(2.778 n^2); escaping with n rolls of 36, ROUND(2.78 n).
+int EnterChancePercent(int n);
+int EscapeChancePercent(int n);
 
 // Roll counting.
 void CountHittingRolls(const word& P);

@@ -80,6 +80,18 @@ inline int INTI(ext x) { return ROUND(std::floor(x)); }
 inline int FIXI(ext x) { return ROUND(std::trunc(x)); }
 inline int CEILI(ext x) { return ROUND(std::ceil(x)); }
 
+// Integer forms of extended-precision expressions that the engine evaluates on
+// every candidate. Each gives the same value as the extended form for every input
+// (the tests compare them over the whole 16-bit range).
+
+// INTI(a / 10.0L) for a checker-move code a (from-point in the tens): the quotient
+// rounded down.
+constexpr int FloorDiv10(int a) { return a >= 0 ? a / 10 : -((9 - a) / 10); }
+
+// ROUND(2^k) stored into a word: 0 for k < 0 (one half rounds to the even 0), the
+// power for k up to 14, and -32768 (out of the word range) above.
+constexpr int PowerOfTwoWord(int k) { return k < 0 ? 0 : (k <= 14 ? 1 << k : -32768); }
+
 // A single-precision constant widened before use: F(0.9) is 0.9f as long double.
 constexpr ext F(float f) { return static_cast<ext>(f); }
 
