@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/memo.h"
 
 namespace corvell {
 
@@ -817,7 +818,132 @@ void AnalysePosition() {
     countOpponentBearOffRolls();
 }
 
+// ---------------------------------------------------------------------------
+// The analysis of a candidate once per search
+// ---------------------------------------------------------------------------
+
+// Every block of AnalyseCandidate but the point value reads only the two boards,
+// the start-position words below and what the earlier blocks computed; only the
+// point value reads the turn-wide words, which the pre-pass is still building
+// while it analyses the candidates again and again. The result of the other
+// blocks is therefore kept per candidate index together with the exact inputs it
+// came from, and used again only when every input is the same; the point value is
+// computed anew at every call. A block that comes to read another word must add
+// it to the key (or go after the point value's start).
+namespace {
+
+struct AnalysisInputs {
+    word board[31];
+    word workBoard[31];
+    word start[32];
+
+    bool operator==(const AnalysisInputs&) const = default;
+};
+
+// What the blocks before the point value leave: the feature record, the candidate
+// scalars, the scratch view of AnalysePrimes and, when a blot was counted, the
+// roll marks of the shots (CountHittingRolls also clears workBoard cells 26..30).
+struct AnalysisOutputs {
+    word features[50];
+    word scalars[10];
+    word scratch[31];
+    word rollMarks[56];
+    bool rollsMarked;
+};
+
+CandidateMemo<AnalysisInputs, AnalysisOutputs> analysisMemo;
+
+void readAnalysisInputs(AnalysisInputs& in) {
+    for (int p = 0; p <= 30; ++p) in.board[p] = board.a[p];
+    for (int p = 0; p <= 30; ++p) in.workBoard[p] = workBoard.a[p];
+    const word start[32] = {oppPrimeLength,
+                            oppPrimeLow,
+                            oppPrimeHigh,
+                            myEnterChance,
+                            oppCheckers,
+                            oppOutsideBefore,
+                            oppBoardGaps,
+                            myBackBefore,
+                            oppBackBefore,
+                            myBackOutsideBefore,
+                            oppBackOutsideBefore,
+                            oppBlockersAheadBefore,
+                            myPrimeLengthBefore,
+                            myPrimeHighBefore,
+                            myPrimeLowBefore,
+                            myEscapeChanceBefore,
+                            oppEnterChanceBefore,
+                            oppEscapeChanceBefore,
+                            myHomeBlotsBefore,
+                            featShotsBefore,
+                            featEffectiveRaceLeadBefore,
+                            featMyBlotsInOppHomeBefore,
+                            featOppBlotsInMyHomeBefore,
+                            featMyHomePointsBefore,
+                            featOppBlotsInOppHomeBefore,
+                            featMyTrappedBefore,
+                            featOppTrappedBefore,
+                            featMyAnchorsBefore,
+                            featMyCheckersOutsideHomeBefore,
+                            featMyBlotsInMyOuterBefore,
+                            featOppBlotsInOppOuterBefore,
+                            featMyPointsAbovePrimeBefore};
+    for (int k = 0; k < 32; ++k) in.start[k] = start[k];
+}
+
+word* candidateScalars[10] = {&myPrimeLength, &myPrimeLow,  &myPrimeHigh, &oppEnterChance, &myEscapeChance,
+                              &oppEscapeChance, &myHomeBlots, &myCheckers, &raceLead, &hitRollCount};
+
+void saveAnalysisOutputs(AnalysisOutputs& out, bool rollsMarked) {
+    for (int k = 0; k < 50; ++k) out.features[k] = workArray.a[k];
+    for (int k = 0; k < 10; ++k) out.scalars[k] = *candidateScalars[k];
+    for (int k = 0; k <= 30; ++k) out.scratch[k] = scratchBoard.a[k];
+    out.rollsMarked = rollsMarked;
+    if (rollsMarked) {
+        for (int k = 0; k < 56; ++k) out.rollMarks[k] = rollTable.a[11 + k];
+    }
+}
+
+void restoreAnalysisOutputs(const AnalysisOutputs& out) {
+    for (int k = 0; k < 50; ++k) workArray.a[k] = out.features[k];
+    for (int k = 0; k < 10; ++k) *candidateScalars[k] = out.scalars[k];
+    for (int k = 0; k <= 30; ++k) scratchBoard.a[k] = out.scratch[k];
+    if (out.rollsMarked) {
+        for (int k = 0; k < 56; ++k) rollTable.a[11 + k] = out.rollMarks[k];
+        for (int k = 26; k <= 30; ++k) workBoard.a[k] = 0;
+    }
+}
+
+// A value CountHittingRolls never leaves in a roll cell (it writes 0 and 1 only).
+constexpr word kUnmarked = -12345;
+
+}  // namespace
+
 void AnalyseCandidate() {
+    auto* slot = analysisMemo.slotFor(loopIndex);
+    AnalysisInputs in;
+    if (slot != nullptr) {
+        readAnalysisInputs(in);
+        if (const AnalysisOutputs* kept = analysisMemo.find(slot, in)) {
+            restoreAnalysisOutputs(*kept);
+            computePointValueGain();
+            return;
+        }
+    }
+    const word firstRollCell = rollTable.a[11];
+    rollTable.a[11] = kUnmarked;
+    AnalyseCandidateBeforePointValue();
+    const bool rollsMarked = rollTable.a[11] != kUnmarked;
+    if (!rollsMarked) rollTable.a[11] = firstRollCell;
+    if (slot != nullptr) {
+        slot->in = in;
+        saveAnalysisOutputs(slot->out, rollsMarked);
+        slot->filled = true;
+    }
+    computePointValueGain();
+}
+
+void AnalyseCandidateBeforePointValue() {
     clearFeatures();
     findRearmostCheckers();
     computeOpponentEnterChance();
@@ -835,7 +961,6 @@ void AnalyseCandidate() {
     countShots();
     countBlotsInDirectRange();
     countHomeSpareChange();
-    computePointValueGain();
 }
 
 void AnalysePrimes() {
