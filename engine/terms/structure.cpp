@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/memo.h"
 #include "engine/terms/terms.h"
 
 namespace corvell {
@@ -446,7 +447,68 @@ void scoreHeapOnNineteen() {
 // The blocks
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The cover-roll count reads the two boards, the candidate's features and scalars
+// below and two start-position words, nothing of the turn-wide words: it is the
+// same in the pre-pass's evaluation and in the main pass, and is kept per
+// candidate with its exact inputs.
+struct CoverInputs {
+    word board[31];
+    word workBoard[31];
+    word words[13];
+
+    bool operator==(const CoverInputs&) const = default;
+};
+
+struct CoverOutputs {
+    word marks[67];  // rollTable cells 100..166
+    word term;       // scoreTerm5
+    word coverRolls;
+};
+
+CandidateMemo<CoverInputs, CoverOutputs> coverMemo;
+
+void readCoverInputs(CoverInputs& in) {
+    for (int p = 0; p <= 30; ++p) in.board[p] = board.a[p];
+    for (int p = 0; p <= 30; ++p) in.workBoard[p] = workBoard.a[p];
+    const word words[13] = {featOppBack,     featMyHomePoints, featOppTrapped,      featShots,
+                            featMyBack,      featDistantShots, featMyCheckersOutsideHome,
+                            myPrimeLow,      myPrimeLength,    myPrimeHigh,         myHomeBlots,
+                            oppBackBefore,   myBackOutsideBefore};
+    for (int k = 0; k < 13; ++k) in.words[k] = words[k];
+}
+
+void markCoverRolls();
+
+}  // namespace
+
 void countCoverRolls(StructureLocals& L) {
+    auto* slot = coverMemo.slotFor(loopIndex);
+    CoverInputs in;
+    if (slot != nullptr) {
+        readCoverInputs(in);
+        if (const CoverOutputs* kept = coverMemo.find(slot, in)) {
+            for (int k = 0; k <= 66; ++k) rollTable.a[100 + k] = kept->marks[k];
+            scoreTerm5 = kept->term;
+            featCoverRolls = kept->coverRolls;
+            return;
+        }
+    }
+    markCoverRolls();
+    if (slot != nullptr) {
+        slot->in = in;
+        for (int k = 0; k <= 66; ++k) slot->out.marks[k] = rollTable.a[100 + k];
+        slot->out.term = scoreTerm5.raw();
+        slot->out.coverRolls = featCoverRolls;
+        slot->filled = true;
+    }
+}
+
+namespace {
+
+// Marks in rollTable cells 100..166 the rolls that cover or use the blots left.
+void markCoverRolls() {
     rollTable.clear(100, 166);
     scoreTerm5 = 0;
     const CoverScan cs = coverStartAndBlots();
@@ -475,6 +537,8 @@ void countCoverRolls(StructureLocals& L) {
     for (int i = 100; i <= 166; ++i) marks += rollTable[i];
     featCoverRolls = marks;
 }
+
+}  // namespace
 
 void applyMidPointRules(StructureLocals& L) {
     L.pointValueDiscount = 0;
