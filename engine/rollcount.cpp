@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/engine.h"
+#include "engine/memo.h"
 
 namespace corvell {
 
@@ -17,6 +18,10 @@ void markRoll(int d1, int d2) {
     rollTable[10 * d1 + d2] = 1;
     rollTable[10 * d2 + d1] = 1;
 }
+
+// Look-ahead positions started from the candidate: tells whether a count left its
+// last position in scratchBoard.
+int lookaheadStarts = 0;
 
 bool rollMarked(int d1, int d2) { return rollTable[10 * d1 + d2] != 0; }
 
@@ -45,6 +50,7 @@ struct Lookahead {
     // S := W (the bar cell from the candidate position as well), r and e from the
     // candidate's features.
     void startFromCandidate() {
+        ++lookaheadStarts;
         for (int k = 0; k <= 24; ++k) scratchBoard[k] = workBoard[k];
         for (int k = 25; k <= 30; ++k) scratchBoard[k] = 2;
         r = featMyBack;
@@ -205,9 +211,78 @@ void markSixFromEighteen(int a, int b) {
     if (k == 6) markRoll(a, b);
 }
 
+// The count reads the candidate position, a few of its features and scalars and
+// the words below, and starts its marks and look-ahead positions afresh: several
+// rules of one evaluation, the pre-pass and the main pass all ask for it, and it
+// is kept per candidate with its exact inputs.
+struct FollowUpInputs {
+    word workBoard[31];
+    word words[11];
+
+    bool operator==(const FollowUpInputs&) const = default;
+};
+
+// The count, and when counting ran, the roll marks (rollTable cells 11..66) and
+// the scratch cells as the look-ahead left them.
+struct FollowUpOutputs {
+    word count;
+    bool counted;
+    bool lookedAhead;
+    word marks[56];
+    word scratch[31];
+};
+
+CandidateMemo<FollowUpInputs, FollowUpOutputs> followUpMemo;
+
+void readFollowUpInputs(FollowUpInputs& in) {
+    for (int p = 0; p <= 30; ++p) in.workBoard[p] = workBoard.a[p];
+    const word words[11] = {featMyBack,  featOppBack, myPrimeLow,          myPrimeLength, myPrimeHigh, myPrimeLengthBefore,
+                            lastCandidate, die1,      die2,                evalPath,      oppBackBefore};
+    for (int k = 0; k < 11; ++k) in.words[k] = words[k];
+}
+
+void countFollowUpRollsAnew();
+
 }  // namespace
 
 void CountFollowUpRolls() {
+    auto* slot = followUpMemo.slotFor(loopIndex);
+    FollowUpInputs in;
+    if (slot != nullptr) {
+        readFollowUpInputs(in);
+        if (const FollowUpOutputs* kept = followUpMemo.find(slot, in)) {
+            if (kept->counted) {
+                for (int k = 0; k < 56; ++k) rollTable.a[11 + k] = kept->marks[k];
+                const int from = kept->lookedAhead ? 0 : 25;
+                for (int k = from; k <= 30; ++k) scratchBoard.a[k] = kept->scratch[k];
+            }
+            featFollowUpRolls = kept->count;
+            return;
+        }
+    }
+    const int startsBefore = lookaheadStarts;
+    const word firstRollCell = rollTable.a[11];
+    rollTable.a[11] = -1;  // the count clears the cells when it runs
+    countFollowUpRollsAnew();
+    const bool counted = rollTable.a[11] != -1;
+    if (!counted) rollTable.a[11] = firstRollCell;
+    if (slot != nullptr) {
+        FollowUpOutputs& out = slot->out;
+        slot->in = in;
+        out.count = featFollowUpRolls;
+        out.counted = counted;
+        out.lookedAhead = lookaheadStarts != startsBefore;
+        if (counted) {
+            for (int k = 0; k < 56; ++k) out.marks[k] = rollTable.a[11 + k];
+            for (int k = 0; k <= 30; ++k) out.scratch[k] = scratchBoard.a[k];
+        }
+        slot->filled = true;
+    }
+}
+
+namespace {
+
+void countFollowUpRollsAnew() {
     featFollowUpRolls = 36;
     const bool counting = (featMyBack == myPrimeLow || lastCandidate < 100) && featMyBack < featOppBack && featMyBack < 25;
     if (counting) {
@@ -233,6 +308,8 @@ void CountFollowUpRolls() {
     }
     if (W(featMyBack) == 1 && featMyBack == featOppBack - 1) featFollowUpRolls = 36;
 }
+
+}  // namespace
 
 void SimulateRollStep(const word& p, const word& q, const word& x) {
     Lookahead sim;
