@@ -116,12 +116,14 @@ private:
 };
 
 // A fixed-size array of 16-bit words. An index outside the array is a debug-build
-// assertion failure; in release builds it reads 0 and a write goes to a scratch cell
-// that is cleared again before the next access.
+// (and sanitizer-build) assertion failure, so that every such site is seen and
+// mended. Release builds index directly: the reads that may fall outside by design
+// go through accessors that answer them (the board reads B and W).
 template <std::size_t N>
 struct WordArray {
     word a[N] = {};
 
+#ifndef NDEBUG
     word& operator[](int i) {
         if (i >= 0 && i < static_cast<int>(N)) return a[i];
         CORVELL_CHECK(!"word array index out of range");
@@ -134,6 +136,10 @@ struct WordArray {
         CORVELL_CHECK(!"word array index out of range");
         return 0;
     }
+#else
+    word& operator[](int i) { return a[i]; }
+    word operator[](int i) const { return a[i]; }
+#endif
     static constexpr int size() { return static_cast<int>(N); }
     void clear(int from, int to) {
         for (int i = from; i <= to; ++i) (*this)[i] = 0;
