@@ -11,6 +11,8 @@
 // call: during the start-position analysis they still hold the previous search's
 // values, and during the pre-pass the turn-wide words are still being built.
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/engine.h"
 #include "engine/memo.h"
@@ -837,12 +839,15 @@ struct AnalysisInputs {
     word workBoard[31];
     word start[32];
 
-    bool operator==(const AnalysisInputs&) const = default;
+    // Word arrays without padding: equal exactly when their bytes are.
+    bool operator==(const AnalysisInputs& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
 };
 
 // What the blocks before the point value leave: the feature record, the candidate
 // scalars, the scratch view of AnalysePrimes and, when a blot was counted, the
 // roll marks of the shots (CountHittingRolls also clears workBoard cells 26..30).
+static_assert(std::has_unique_object_representations_v<AnalysisInputs>);
+
 struct AnalysisOutputs {
     word features[50];
     word scalars[10];

@@ -4,6 +4,8 @@
 // A roll (d1, d2) is marked by writing 1 into rollTable cells 10 x d1 + d2 and
 // 10 x d2 + d1; a count is the sum of cells 11..66, out of 36.
 #include <array>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/engine.h"
 #include "engine/memo.h"
@@ -219,11 +221,14 @@ struct FollowUpInputs {
     word workBoard[31];
     word words[11];
 
-    bool operator==(const FollowUpInputs&) const = default;
+    // Word arrays without padding: equal exactly when their bytes are.
+    bool operator==(const FollowUpInputs& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
 };
 
 // The count, and when counting ran, the roll marks (rollTable cells 11..66) and
 // the scratch cells as the look-ahead left them.
+static_assert(std::has_unique_object_representations_v<FollowUpInputs>);
+
 struct FollowUpOutputs {
     word count;
     bool counted;

@@ -8,7 +8,11 @@
 // W and B are the positions after and before the candidate, both in the mover's view.
 #include "engine/terms/structure.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <type_traits>
 
 #include "engine/engine.h"
 #include "engine/memo.h"
@@ -23,7 +27,24 @@ namespace {
 // Reads of the cover-roll count. Its start point can drop below the mover's bar in
 // rare positions and its sources lie up to six points below the targets: a point
 // below the bar holds no checker, so a source there never serves.
-int Wcov(int p) { return p < 0 ? 0 : Wpos(p); }
+int WcovRead(int p) { return p < 0 ? 0 : Wpos(p); }
+
+// The count reads the candidate position some thousand times: it reads a copy
+// taken at its start, with the empty cells of WcovRead laid out on both sides.
+// Points beyond the copy are read through WcovRead itself.
+constexpr int kCoverPad = 40;
+int coverCells[kCoverPad + 31 + kCoverPad];
+
+void copyCoverCells() {
+    std::fill(std::begin(coverCells), std::end(coverCells), 0);
+    for (int p = 0; p <= 25; ++p) coverCells[p + kCoverPad] = workBoard.a[p];
+}
+
+int Wcov(int p) {
+    if (p < -kCoverPad || p > 30 + kCoverPad) return WcovRead(p);
+    CORVELL_CHECK(p <= 30);  // as W: a read past cell 30 is seen in debug builds
+    return coverCells[p + kCoverPad];
+}
 
 // ---------------------------------------------------------------------------
 // Cover rolls
@@ -458,8 +479,11 @@ struct CoverInputs {
     word workBoard[31];
     word words[13];
 
-    bool operator==(const CoverInputs&) const = default;
+    // Word arrays without padding: equal exactly when their bytes are.
+    bool operator==(const CoverInputs& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
 };
+
+static_assert(std::has_unique_object_representations_v<CoverInputs>);
 
 struct CoverOutputs {
     word marks[67];  // rollTable cells 100..166
@@ -509,6 +533,7 @@ namespace {
 
 // Marks in rollTable cells 100..166 the rolls that cover or use the blots left.
 void markCoverRolls() {
+    copyCoverCells();
     rollTable.clear(100, 166);
     scoreTerm5 = 0;
     const CoverScan cs = coverStartAndBlots();
