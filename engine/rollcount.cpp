@@ -60,13 +60,13 @@ struct Lookahead {
     }
 
     void save(Saved& s) const {
-        for (int k = 0; k <= 24; ++k) s.cells[k] = scratchBoard[k];
+        std::memcpy(s.cells.data(), scratchBoard.a, sizeof s.cells);  // points 0..24
         s.r = r;
         s.e = e;
     }
 
     void restore(const Saved& s) {
-        for (int k = 0; k <= 24; ++k) scratchBoard[k] = s.cells[k];
+        std::memcpy(scratchBoard.a, s.cells.data(), sizeof s.cells);  // points 0..24
         r = s.r;
         e = s.e;
     }
@@ -136,6 +136,17 @@ int weakSpot(const Lookahead& sim) {
     return sim.firstBlotBelowOpponent(start);
 }
 
+// Does a roll order that the count tries after the doublet x-x start a look-ahead
+// position from the candidate? Every order after it does, at the mover's rearmost
+// checker, when one stands at featMyBack or above; 6-6 is the last order tried.
+bool laterOrderOverwrites(int x) {
+    if (x >= 6) return false;
+    for (int p = featMyBack; p <= 24; ++p) {
+        if (W(p) > 0) return true;
+    }
+    return false;
+}
+
 // One order (x, y) of a roll: every first move, then every second move, and the
 // position judged. A safe non-doublet ends the try. Every first move starts from
 // the candidate position, every second move from the position after the first.
@@ -166,7 +177,11 @@ void tryRollOrder(int x, int y) {
                 const word first = static_cast<word>(p);
                 const word second = static_cast<word>(q);
                 const word die = static_cast<word>(x);
-                SimulateRollStep(first, second, die);
+                // Once the doublet is marked, a further look-ahead could only
+                // leave its last position in scratchBoard, and a later roll order
+                // of the count overwrites that before anything reads it: it is
+                // skipped then.
+                if (!(rollMarked(x, x) && laterOrderOverwrites(x))) SimulateRollStep(first, second, die);
                 continue;
             }
 
