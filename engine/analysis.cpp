@@ -854,6 +854,11 @@ struct AnalysisOutputs {
     word scratch[31];
     word rollMarks[56];
     bool rollsMarked;
+    // The point value last computed from these outputs, with the turn-wide words
+    // it read (they change only between the passes of the pre-pass).
+    bool pointValueKept;
+    word pointValueTurnWords[8];
+    word pointValue;
 };
 
 CandidateMemo<AnalysisInputs, AnalysisOutputs> analysisMemo;
@@ -919,6 +924,28 @@ void restoreAnalysisOutputs(const AnalysisOutputs& out) {
     }
 }
 
+// The turn-wide words the point value reads.
+void readPointValueTurnWords(word (&w)[8]) {
+    const word words[8] = {maxHomePointsGained, minShots,           minShotsHitOne, maxPrimeLengthAheadOfOpp,
+                           maxPrimeLength,      maxRaisedPrimeHigh, maxHomeGainWithHomeHit, maxMyBack};
+    for (int k = 0; k < 8; ++k) w[k] = words[k];
+}
+
+// The point value of the candidate whose other features `out` holds: computed, or
+// taken from `out` when the turn-wide words it reads are the same as then.
+void pointValueFor(AnalysisOutputs& out) {
+    word turnWords[8];
+    readPointValueTurnWords(turnWords);
+    if (out.pointValueKept && std::memcmp(turnWords, out.pointValueTurnWords, sizeof turnWords) == 0) {
+        featPointValueGain = out.pointValue;
+        return;
+    }
+    computePointValueGain();
+    std::memcpy(out.pointValueTurnWords, turnWords, sizeof turnWords);
+    out.pointValue = featPointValueGain;
+    out.pointValueKept = true;
+}
+
 // A value CountHittingRolls never leaves in a roll cell (it writes 0 and 1 only).
 constexpr word kUnmarked = -12345;
 
@@ -929,9 +956,9 @@ void AnalyseCandidate() {
     AnalysisInputs in;
     if (slot != nullptr) {
         readAnalysisInputs(in);
-        if (const AnalysisOutputs* kept = analysisMemo.find(slot, in)) {
-            restoreAnalysisOutputs(*kept);
-            computePointValueGain();
+        if (analysisMemo.find(slot, in) != nullptr) {
+            restoreAnalysisOutputs(slot->out);
+            pointValueFor(slot->out);
             return;
         }
     }
@@ -943,9 +970,12 @@ void AnalyseCandidate() {
     if (slot != nullptr) {
         slot->in = in;
         saveAnalysisOutputs(slot->out, rollsMarked);
+        slot->out.pointValueKept = false;
         slot->filled = true;
+        pointValueFor(slot->out);
+    } else {
+        computePointValueGain();
     }
-    computePointValueGain();
 }
 
 void AnalyseCandidateBeforePointValue() {
