@@ -86,6 +86,24 @@ int singleMoveNeed(int src, int p) {
     return need;
 }
 
+// The count asks for the threshold of the same source and target many times over
+// (once per roll that reaches the target with that die), and the threshold does
+// not change while the count runs: each is computed once per count.
+constexpr int kNeedUnknown = -32768;
+int singleMoveNeeds[31][7];
+
+void forgetSingleMoveNeeds() {
+    for (auto& row : singleMoveNeeds) std::fill(std::begin(row), std::end(row), kNeedUnknown);
+}
+
+int singleMoveNeedOnce(int src, int p) {
+    const int d = p - src;
+    if (p < 0 || p > 30 || d < 1 || d > 6) return singleMoveNeed(src, p);
+    int& kept = singleMoveNeeds[p][d];
+    if (kept == kNeedUnknown) kept = singleMoveNeed(src, p);
+    return kept;
+}
+
 // Doublet threshold for a checker of src that helps make point t.
 int doubletMakeNeed(int src, int t) {
     int need = 1;
@@ -124,7 +142,7 @@ int coverKindAtTarget(const CoverScan& cs, int a, int b, int p) {
 
     // The checker that reaches p with the first die, and what it must leave behind.
     src = p - b;
-    need = singleMoveNeed(src, p);
+    need = singleMoveNeedOnce(src, p);
 
     // Hit on p and go on to the blot a points further.
     if (myHomeBlots == 1 && Wcov(p) == -1 && Wcov(src) > need && Wcov(p + a) == 1) kind = 9;
@@ -228,7 +246,7 @@ int coverKindAtTarget(const CoverScan& cs, int a, int b, int p) {
     // Other rolls. One checker from each die's source makes p.
     if (Wcov(src) > need) {
         const int srcA = p - a;
-        const int needA = singleMoveNeed(srcA, p);
+        const int needA = singleMoveNeedOnce(srcA, p);
         if (Wcov(srcA) > needA) kind = 2;
     }
     if (kind > 0) return kind;
@@ -534,6 +552,7 @@ namespace {
 // Marks in rollTable cells 100..166 the rolls that cover or use the blots left.
 void markCoverRolls() {
     copyCoverCells();
+    forgetSingleMoveNeeds();
     rollTable.clear(100, 166);
     scoreTerm5 = 0;
     const CoverScan cs = coverStartAndBlots();
