@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iterator>
 #include <type_traits>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/memo.h"
@@ -557,18 +558,23 @@ void markCoverRolls() {
     scoreTerm5 = 0;
     const CoverScan cs = coverStartAndBlots();
 
+    // Every roll scans the same points: those above s, up to the first that ends
+    // the scan, that hold fewer than two of the mover's checkers. They are listed
+    // once, in scan order.
+    static std::vector<int> targets;
+    targets.clear();
+    for (int p = cs.s + 1;; ++p) {
+        if (Wcov(p) < 2) targets.push_back(p);
+        if (p > 23 || p == featOppBack || (p == myPrimeHigh + 1 && featOppBack < 19)) break;
+    }
+
     for (int a = 1; a <= 6; ++a) {
         for (int b = 1; b <= 6; ++b) {
             if (rollTable[100 + 10 * b + a] > 0) continue;
             int kind = 0;
-            int p = cs.s;
-            for (;;) {
-                p = p + 1;
-                if (Wcov(p) < 2) {
-                    kind = coverKindAtTarget(cs, a, b, p);
-                    if (kind > 0) break;
-                }
-                if (p > 23 || p == featOppBack || (p == myPrimeHigh + 1 && featOppBack < 19)) break;
+            for (const int p : targets) {
+                kind = coverKindAtTarget(cs, a, b, p);
+                if (kind > 0) break;
             }
             if (kind > 0) {
                 rollTable[100 + 10 * b + a] = 1;
