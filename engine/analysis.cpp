@@ -749,30 +749,29 @@ struct SideView {
 bool blockedInView(int k) { return scratchBoard[k] <= -2; }
 
 // Rolls that carry a checker from `a` past the far end e (non-doublets) or above
-// point 6 (doublets, at most four steps).
+// point 6 (doublets, at most four steps). A non-doublet escapes in either order
+// alike: each pair is judged once and counted for both orders.
 int countEscapingRolls(int a, int e) {
     int n = 0;
     for (int d1 = 1; d1 <= 6; ++d1) {
-        for (int d2 = 1; d2 <= 6; ++d2) {
-            bool escapes = false;
-            if (d1 != d2) {
-                escapes = (a + d1 > e && !blockedInView(a + d1)) || (a + d2 > e && !blockedInView(a + d2)) ||
-                          ((!blockedInView(a + d1) || !blockedInView(a + d2)) && a + d1 + d2 > e &&
-                           !blockedInView(a + d1 + d2));
-            } else {
-                int at = a;
-                for (int step = 1; step <= 4; ++step) {
-                    const int next = at + d1;
-                    if (blockedInView(next)) break;
-                    at = next;
-                    if (at > 6) {
-                        escapes = true;
-                        break;
-                    }
-                }
-            }
-            if (escapes) ++n;
+        for (int d2 = d1 + 1; d2 <= 6; ++d2) {
+            const bool escapes = (a + d1 > e && !blockedInView(a + d1)) || (a + d2 > e && !blockedInView(a + d2)) ||
+                                 ((!blockedInView(a + d1) || !blockedInView(a + d2)) && a + d1 + d2 > e &&
+                                  !blockedInView(a + d1 + d2));
+            if (escapes) n += 2;
         }
+        bool escapes = false;
+        int at = a;
+        for (int step = 1; step <= 4; ++step) {
+            const int next = at + d1;
+            if (blockedInView(next)) break;
+            at = next;
+            if (at > 6) {
+                escapes = true;
+                break;
+            }
+        }
+        if (escapes) ++n;
     }
     return n;
 }
