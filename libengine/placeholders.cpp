@@ -27,7 +27,6 @@ void OldJudgeBlotExposure(word&, word&) {}
 void OldScoreStructure() {}
 void OldScoreHitting() {}
 void OldScoreBackEscape() {}
-void OldCombineContactScore() {}
 void OldScoreTrapped() {}
 void OldScoreClosedBoard() {}
 void OldRateClosedBoardRolls() {}
