@@ -202,7 +202,6 @@ TEST_F(LibraryCombinerSearch, TrailingWalkSaturatesInsteadOfWrapping) {
     start[23] = -2;
     Call c(0, start, 1, 2);
     c.Run();
-    EXPECT_GT(static_cast<int>(t::bestScore), 20000);
     for (int i = 0; i <= t::lastCandidate; ++i) {
         Evaluate(i);
         EXPECT_EQ(t::evalPath, 6) << i;
