@@ -48,6 +48,38 @@ struct SecondBranchLocals {
     // the scan below the run, the point of an opponent blot.
     word auxWord = 0;
 
+    // --- The trapped-count block ---
+    // One word in two roles: the point-7 bonus that a group of rules sets and
+    // then adds to the term; later the point from which one checker reaches the
+    // rearmost checker past the run with both dice.
+    word point7Bonus = 0;
+    word& originPoint = point7Bonus;
+
+    // --- Locals of the last block: the escaped arm, its other arm and the final
+    // rules. Each is set before it is read. ---
+    // The weight per point of the rearmost checker's point.
+    word backWeight = 0;
+    // Opponent points on the six points above the rearmost checker's start.
+    word oppPointsAhead = 0;
+    // The bonus for the single trapped checker that got out.
+    word singleEscapeBonus = 0;
+    // The next point above the rearmost checker with an opponent checker, and
+    // the mover's checkers from the rearmost checker up to it.
+    word nextOppPoint = 0;
+    word checkersBehind = 0;
+    // The first point above the rearmost checker's start with a stack of three
+    // or more opponent checkers (or the top of his run); 0 switches its rules off.
+    word stackPoint = 0;
+    // The opponent's spare checkers on his run.
+    word runSpares = 0;
+    // 1 plus the opponent points met below his run.
+    word oppPointsBelowRun = 0;
+    // The other arm's bonus, added and perhaps taken back.
+    word otherArmBonus = 0;
+    // The bonus for trapping opponent checkers while releasing the mover's.
+    word trapBonus = 0;
+    // --- end of the last block's locals ---
+
     SecondBranchLocals() = default;
     SecondBranchLocals(const SecondBranchLocals&) = delete;
     SecondBranchLocals& operator=(const SecondBranchLocals&) = delete;
@@ -68,8 +100,47 @@ void noAnchorKept(SecondBranchLocals& L);
 void escapeBelowRunAndFourPointRun(SecondBranchLocals& L);
 // The change in the number of the mover's trapped checkers.
 void trappedCountChange(SecondBranchLocals& L);
+// Its parts, in order. The count unchanged; the count changed (which goes on
+// to the still-trapped rules when checkers stay trapped).
+void trappedCountUnchanged();
+void trappedCountChanged(SecondBranchLocals& L);
+// Checkers still trapped: the new point 7, the shot rules, then the release
+// group and the rest.
+void stillTrapped(SecondBranchLocals& L);
+void pointSevenMade(SecondBranchLocals& L);
+void stillTrappedShotRules();
+// The release group runs only while the opponent had at most one checker on
+// his bar; its main arm or its other arm, then its closing rules.
+enum class ReleaseArm { Main, Other, NotRun };
+ReleaseArm releaseGroupArm();
+// Main arm: the opening rules and one trapped checker left; the shot count;
+// the outcome of the move.
+void releaseOpeningAndOneTrapped();
+void releaseByShotCount();
+void releaseByOutcome(SecondBranchLocals& L);
+// The other arm, then the closing rules of the group after either arm.
+void otherReleaseArm();
+void releaseGroupEnd();
+// For every still-trapped candidate: the five-point run, the four-point run,
+// two trapped checkers, and the opponent's bar.
+void fivePointRunAndBarRules();
 // The escaped block or its other arm, then the final rules; it may end the term
 // early by itself.
 void escapedAndFinal(SecondBranchLocals& L);
+// Its parts. The escaped arm (no checker left behind the opponent's run, the
+// rearmost checker started below its top): the weight of the rearmost point and
+// the rules by the shots; the shot-count, point-7 and bar rules; the single
+// trapped checker that got out, or else several checkers out; then the closing
+// corrections.
+void escapedBackWeightAndShots(SecondBranchLocals& L);
+void escapedShotCountOutfieldAndBar(SecondBranchLocals& L);
+void singleTrappedCheckerOut(SecondBranchLocals& L);
+void severalCheckersOut();
+void escapedClosingCorrections(SecondBranchLocals& L);
+// The other arm of the last block; it may end the term at once.
+enum class LastBlockEnd { GoOnToFinalRules, EndTerm };
+LastBlockEnd otherArmOfLastBlock(SecondBranchLocals& L);
+// The final rules after either arm.
+void finalRules(SecondBranchLocals& L);
 
 }  // namespace corvell::backescape

@@ -60,7 +60,6 @@ Board TrailingPastTheRuns() {
 }  // namespace
 
 TEST_F(LibraryCombinerSearch, TrailingPositionNeverBreaksContact) {
-    GTEST_SKIP() << "waits for the library's phase dispatch";
     // With 4-5 the blot on 12 can run past 14 (12-16-21, 12-17-21, ...), which
     // breaks the contact while trailing; other plays keep it on 12.
     const Board start = TrailingPastTheRuns();
@@ -84,7 +83,6 @@ TEST_F(LibraryCombinerSearch, TrailingPositionNeverBreaksContact) {
 }
 
 TEST_F(LibraryCombinerSearch, MoreThan24ShotsAgainstASaferPlayLosesAtLeast5010) {
-    GTEST_SKIP() << "waits for the library's phase dispatch";
     // A middle game in which no play can hit and the mover's rear is behind the
     // opponent's run: 6-4 has safe plays and plays leaving 26 to 30 shots (blots
     // on 16 and 18 or 21 in front of his back checkers on 24).
@@ -113,7 +111,6 @@ TEST_F(LibraryCombinerSearch, MoreThan24ShotsAgainstASaferPlayLosesAtLeast5010) 
 }
 
 TEST_F(LibraryCombinerSearch, HomeHitGivingUpPointValueQuartersTheBackEscapeTerm) {
-    GTEST_SKIP() << "waits for the library's phase dispatch";
     // The opponent's blot on 23 behind the mover's run to 21, the mover's rear on
     // his 1 behind the opponent's run, blots all over the outfield: with 4-3 every
     // play leaves 15 shots or more, and the plays that hit on 23 from 20 give up
@@ -160,7 +157,6 @@ TEST_F(LibraryCombinerSearch, HomeHitGivingUpPointValueQuartersTheBackEscapeTerm
 }
 
 TEST_F(LibraryCombinerSearch, RearPastTheRunSafePlayGainsAtLeast10) {
-    GTEST_SKIP() << "waits for the library's phase dispatch";
     // The mover's rear point on 8 past the opponent's run 4..6, his back checkers on
     // 24 behind the mover's run 20..21, the mover far behind: with 2-1 several plays
     // are safe and keep the run.
@@ -191,7 +187,6 @@ TEST_F(LibraryCombinerSearch, RearPastTheRunSafePlayGainsAtLeast10) {
 }
 
 TEST_F(LibraryCombinerSearch, TrailingWalkSaturatesInsteadOfWrapping) {
-    GTEST_SKIP() << "waits for the library's phase dispatch";
     // Thirteen blots on 2..14 far behind the opponent's back checkers on 23, his
     // other thirteen on 1: the distance walk alone is near 39000 for every play. It
     // stays at the top of the range; a wrapped sum would be far below zero.
