@@ -6,7 +6,6 @@
 
 namespace tessaron {
 
-void OldCombineContactScore() {}
 void OldScoreTrapped() {}
 void OldScoreClosedBoard() {}
 void OldRateClosedBoardRolls() {}

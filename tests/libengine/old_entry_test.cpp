@@ -1,12 +1,14 @@
 // The library's entry OLD: copy-in and copy-out, the board in the mover's view,
 // the plays handed back, the pick among equal plays, and the rules every play
-// handed back obeys. The library's scoring is not built yet, so every play ties
-// (except on the first move of a game, which the opening book plays) and the pick
-// (fixed through the time of day) decides which plays come back.
+// handed back obeys. The pick (fixed through the time of day) chooses among the
+// plays tied for the best score: the opening book's plays on a game's first move,
+// and races in which many plays score the same.
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
+#include "libengine/engine.h"
 #include "tests/libengine/library_call.h"
 
 using namespace libtest;
@@ -90,6 +92,31 @@ Board NearStart() {
     return b;
 }
 
+// A race: the mover's pairs on 2..8 and a checker on 9, all the opponent's
+// checkers on 1. With 5-6 more than ten plays score the same.
+Board RaceOfPairs() {
+    Board b{};
+    for (int p = 2; p <= 8; ++p) b[p] = 2;
+    b[9] = 1;
+    b[1] = -15;
+    return b;
+}
+
+// The plays the library's generator lists for side 0, in its order.
+std::vector<std::array<int, 4>> GeneratedPlays(const Board& moverView, int d1, int d2) {
+    namespace t = tessaron;
+    t::DimensionModuleArrays();
+    for (int p = 0; p <= 30; ++p) t::board[p] = static_cast<t::word>(p <= 25 ? moverView[p] : 0);
+    t::sideToMove = 0;
+    t::die1 = static_cast<t::word>(d1);
+    t::die2 = static_cast<t::word>(d2);
+    t::OldGenerateMoves();
+    std::vector<std::array<int, 4>> plays;
+    for (int i = 0; i <= t::lastCandidate; ++i)
+        plays.push_back({t::moveStep1[i], t::moveStep2[i], t::moveStep3[i], t::moveStep4[i]});
+    return plays;
+}
+
 }  // namespace
 
 TEST(LibraryEntry, StartPositionEveryRollBothSides) {
@@ -144,38 +171,39 @@ TEST(LibraryEntry, RandomPositionsGiveOnlyLegalPlaysOfTheMostDice) {
 }
 
 TEST(LibraryEntry, SixFiveFromTheStartListsTheFivesFirst) {
-    FixedTimeOfDay fixed(TimeForPick(7, 6));
-    Call c(0, NearStart(), 5, 6);
-    c.Run();
-    EXPECT_EQ(c.movesPerPlay, 2);
-    ASSERT_EQ(c.chosen, 6);
-    const std::array<std::array<int, 4>, 7> want{{
+    const std::vector<std::array<int, 4>> want{{
         {125, 176, 0, 0}, {125, 126, 0, 0}, {175, 176, 0, 0},                    // first pass: the 5 first
         {16, 75, 0, 0}, {16, 125, 0, 0}, {16, 175, 0, 0}, {126, 175, 0, 0},   // second pass: the 6 first
     }};
-    for (int i = 0; i <= 6; ++i) EXPECT_EQ(c.Play(i), want[i]) << i;
+    EXPECT_EQ(GeneratedPlays(NearStart(), 5, 6), want);
+    FixedTimeOfDay fixed(TimeForLastPlay());
+    Call c(0, NearStart(), 5, 6);
+    c.Run();
+    EXPECT_EQ(c.movesPerPlay, 2);
+    ExpectHandedBackPlaysLegal(c, NearStart(), 5, 6);
 }
 
 TEST(LibraryEntry, PickIsTheTiedCountTimesTheDrawRoundedAndRepeatsWithinAMillisecond) {
+    // The opening book's six plays of 3-3 tie.
     for (int ms : {0, 1, 250, 499, 1234, 45678, 99999, 333333}) {
         const double t = 36000.0 + ms / 1000.0;
         FixedTimeOfDay fixed(t);
-        Call first(0, NearStart(), 5, 6);
+        Call first(0, StartPosition(), 3, 3);
         first.Run();
-        Call again(0, NearStart(), 5, 6);
+        Call again(0, StartPosition(), 3, 3);
         again.Run();
-        EXPECT_EQ(first.chosen, PickAt(t, 7)) << ms;
+        EXPECT_EQ(first.chosen, PickAt(t, 6)) << ms;
         EXPECT_EQ(again.chosen, first.chosen) << ms;
         EXPECT_EQ(again.Play(again.chosen), first.Play(first.chosen));
     }
     // The ends are half as likely as the plays between them: both come up.
-    EXPECT_GT(TimeForPick(7, 0), 0.0);
-    EXPECT_GT(TimeForPick(7, 3), 0.0);
+    EXPECT_GT(TimeForPick(6, 0), 0.0);
+    EXPECT_GT(TimeForPick(6, 3), 0.0);
 }
 
 TEST(LibraryEntry, ManyTiedPlaysHandBackIndexNineAndPlaysZeroToNineOnly) {
     FixedTimeOfDay fixed(TimeForLastPlay());
-    Call c(0, NearStart(), 1, 2);
+    Call c(0, RaceOfPairs(), 5, 6);
     c.Run();
     EXPECT_EQ(c.chosen, 9);
     for (int i = 0; i <= 9; ++i) EXPECT_NE(c.step1[i], kMarker) << i;
@@ -210,14 +238,13 @@ TEST(LibraryEntry, BarEntryWithTheFirstDieBlockedListsTheSecondDieEntryFirst) {
     b[19] = 12;
     b[2] = -2;   // the entry point of the 2 is blocked
     b[24] = -13;
-    FixedTimeOfDay fixed(TimeForPick(3, 2));
+    const std::vector<std::array<int, 4>> want{{{5, 52, 0, 0}, {5, 102, 0, 0}, {5, 192, 0, 0}}};
+    EXPECT_EQ(GeneratedPlays(b, 2, 5), want);
+    FixedTimeOfDay fixed(TimeForLastPlay());
     Call c(0, b, 2, 5);
     c.Run();
     EXPECT_EQ(c.movesPerPlay, 2);
-    ASSERT_EQ(c.chosen, 2);
-    EXPECT_EQ(c.Play(0), (std::array<int, 4>{5, 52, 0, 0}));
-    EXPECT_EQ(c.Play(1), (std::array<int, 4>{5, 102, 0, 0}));
-    EXPECT_EQ(c.Play(2), (std::array<int, 4>{5, 192, 0, 0}));
+    ExpectHandedBackPlaysLegal(c, b, 2, 5);
 }
 
 TEST(LibraryEntry, BearingOffFromTheRearmostPointWithALargerNumber) {
@@ -282,9 +309,10 @@ TEST(LibraryEntry, OnlyOneDiePlayableGivesThePlayOfTheLargerDie) {
 }
 
 TEST(LibraryEntry, OneOneWithFifteenSinglesStaysWithinTheLists) {
+    // A race: more than ten of the many plays score the same.
     Board b{};
-    for (int p = 1; p <= 15; ++p) b[p] = 1;
-    b[24] = -15;
+    for (int p = 3; p <= 17; ++p) b[p] = 1;
+    b[1] = -15;
     FixedTimeOfDay fixed(TimeForLastPlay());
     Call c(0, b, 1, 1);
     c.Run();

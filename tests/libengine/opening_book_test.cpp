@@ -77,7 +77,7 @@ TEST(LibraryOpeningBookThroughOld, ThreeThreePicksItsSixPlaysEndsHalfAsOften) {
 TEST(LibraryOpeningBookThroughOld, ASymmetricPositionThatIsNotTheStartIsScored) {
     // The same pips (167 each) and symmetric, but not the start: his checkers on 7
     // block 1/7, so the book's 6-5 would move a checker onto his point. The search
-    // scores the candidates instead and hands back a legal play.
+    // scores the candidates by a rule set instead and hands back legal plays.
     Board b{};
     b[1] = 2;
     b[12] = 5;
@@ -100,7 +100,7 @@ TEST(LibraryOpeningBookThroughOld, ASymmetricPositionThatIsNotTheStartIsScored) 
     FixedTimeOfDay fixed(TimeForPick(2, 1));  // a draw above one half
     Call c(0, b, 5, 6);
     c.Run();
-    EXPECT_GT(c.chosen, 0);  // all candidates tie while the scoring is not built
+    EXPECT_GT(tessaron::evalPath, 0);
     Rules rules(b, 5, 6);
     for (int i = 0; i <= c.chosen; ++i) EXPECT_EQ(rules.Check(c.Play(i)), "") << i;
 }
