@@ -28,9 +28,6 @@ void OldScoreStructure() {}
 void OldScoreHitting() {}
 void OldScoreBackEscape() {}
 void OldCombineContactScore() {}
-void OldScoreTrapped() {}
-void OldScoreClosedBoard() {}
-void OldRateClosedBoardRolls() {}
 void OldScorePrimeGame() {}
 void OldScoreLateContact() {}
 void OldScoreBackCheckers(word&) {}
