@@ -28,7 +28,6 @@ void OldScoreStructure() {}
 void OldScoreHitting() {}
 void OldScoreBackEscape() {}
 void OldCombineContactScore() {}
-void OldScorePrimeGame() {}
 void OldScoreLateContact() {}
 void OldScoreBackCheckers(word&) {}
 
