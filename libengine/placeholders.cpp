@@ -28,7 +28,5 @@ void OldScoreStructure() {}
 void OldScoreHitting() {}
 void OldScoreBackEscape() {}
 void OldCombineContactScore() {}
-void OldScoreLateContact() {}
-void OldScoreBackCheckers(word&) {}
 
 }  // namespace tessaron
