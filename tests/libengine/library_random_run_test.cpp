@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -30,12 +31,15 @@ using namespace libtest;
 
 namespace {
 
-constexpr int kGames = 12;
+// The sizes keep the whole run near a minute in the sanitizer build, where a search
+// in a position with many candidates and a trapped checker takes a fifth of a
+// second (the follow-up rolls of every candidate); CORVELL_LIBRARY_RUN_SCALE
+// multiplies them.
+constexpr int kGames = 5;
 constexpr int kMaxTurnsPerGame = 200;
-constexpr int kPositionsPerKind = 100;
 constexpr int kRollsPerPosition = 2;
 // Every so many calls, the call is made once more later with the same clock.
-constexpr int kRepeatEvery = 5;
+constexpr int kRepeatEvery = 8;
 
 int Scale() {
     const char* s = std::getenv("CORVELL_LIBRARY_RUN_SCALE");
@@ -275,39 +279,64 @@ private:
     std::vector<std::pair<Turn, Outcome>> repeats_;
 };
 
-}  // namespace
-
-TEST(LibraryRandomRun, LegalPlaysOnTheBoardAndTheSamePlayForTheSameClock) {
-    RandomRun run(20261214u);
-    const int scale = Scale();
-    for (int g = 0; g < kGames * scale && !HasFailure(); ++g) run.Game();
-
-    using Maker = Board (RandomRun::*)();
-    const Maker kinds[] = {&RandomRun::Trapped,     &RandomRun::ClosedBoard, &RandomRun::PrimeGame,
-                           &RandomRun::LateContact, &RandomRun::Endgame,     &RandomRun::Anything};
-    for (int n = 0; n < kPositionsPerKind * scale && !HasFailure(); ++n) {
-        for (Maker make : kinds) {
-            const Board b = (run.*make)();
-            ASSERT_LE(Checkers(b, 1), 15);
-            ASSERT_LE(Checkers(b, -1), 15);
-            for (int r = 0; r < kRollsPerPosition && !HasFailure(); ++r) run.Play(run.RandomTurn(b));
-        }
-    }
-    if (!HasFailure()) run.PlayRepeatsAgain();
-
+// Runs the turns, plays the recorded ones again with the same clocks, and prints
+// the paths the searches ended in.
+void Finish(RandomRun& run, const char* what) {
+    if (!::testing::Test::HasFailure()) run.PlayRepeatsAgain();
     std::ostringstream summary;
-    summary << run.calls() << " calls; path of the last candidate:";
+    summary << what << ": " << run.calls() << " calls; path of the last candidate:";
     for (const auto& [path, count] : run.paths()) summary << " " << path << ":" << count;
     std::printf("%s\n", summary.str().c_str());
-    RecordProperty("paths", summary.str());
-
-    // With the phase dispatch in place the contact rule sets are reached.
-    bool dispatched = false;
-    for (const auto& [path, count] : run.paths()) dispatched = dispatched || path > 0;
-    if (dispatched) {
-        for (int path : {tessaron::EvalPathCode::Trapped, tessaron::EvalPathCode::ClosedBoard,
-                         tessaron::EvalPathCode::PrimeGame, tessaron::EvalPathCode::LateContact}) {
-            EXPECT_GT(run.paths().count(path), 0u) << "the run never ends a search in the rule set of path " << path;
-        }
-    }
+    ::testing::Test::RecordProperty("paths", summary.str());
 }
+
+bool Dispatched(const RandomRun& run) {
+    for (const auto& [path, count] : run.paths())
+        if (path > 0) return true;
+    return false;
+}
+
+using Maker = Board (RandomRun::*)();
+
+// Positions of one kind, each with rolls for both sides; once the dispatch is
+// there, some search must end in the rule set of the given path.
+void PositionsOfOneKind(std::uint32_t seed, int positions, Maker make, const char* what, int path) {
+    RandomRun run(seed);
+    for (int n = 0; n < positions * Scale() && !::testing::Test::HasFailure(); ++n) {
+        const Board b = (run.*make)();
+        ASSERT_LE(Checkers(b, 1), 15);
+        ASSERT_LE(Checkers(b, -1), 15);
+        for (int r = 0; r < kRollsPerPosition && !::testing::Test::HasFailure(); ++r) run.Play(run.RandomTurn(b));
+    }
+    Finish(run, what);
+    if (path != 0 && Dispatched(run))
+        EXPECT_GT(run.paths().count(path), 0u) << "no search of the run ends in the rule set of path " << path;
+}
+
+}  // namespace
+
+TEST(LibraryRandomRun, SelfPlayGames) {
+    RandomRun run(20261214u);
+    for (int g = 0; g < kGames * Scale() && !HasFailure(); ++g) run.Game();
+    Finish(run, "games");
+}
+
+TEST(LibraryRandomRun, TrappedBehindARun) {
+    PositionsOfOneKind(1u, 16, &RandomRun::Trapped, "trapped", tessaron::EvalPathCode::Trapped);
+}
+
+TEST(LibraryRandomRun, ClosedBoards) {
+    PositionsOfOneKind(2u, 80, &RandomRun::ClosedBoard, "closed board", tessaron::EvalPathCode::ClosedBoard);
+}
+
+TEST(LibraryRandomRun, PrimeAgainstPrime) {
+    PositionsOfOneKind(3u, 30, &RandomRun::PrimeGame, "prime game", tessaron::EvalPathCode::PrimeGame);
+}
+
+TEST(LibraryRandomRun, LateContact) {
+    PositionsOfOneKind(4u, 70, &RandomRun::LateContact, "late contact", tessaron::EvalPathCode::LateContact);
+}
+
+TEST(LibraryRandomRun, BearingInAndOffAndRaces) { PositionsOfOneKind(5u, 150, &RandomRun::Endgame, "endgame", 0); }
+
+TEST(LibraryRandomRun, AnyPosition) { PositionsOfOneKind(6u, 24, &RandomRun::Anything, "any position", 0); }
