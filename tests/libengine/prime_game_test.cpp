@@ -135,3 +135,68 @@ TEST_F(LibraryPrimeGame, BearingInWithoutARunOfFiveKeepsTheFollowUpRolls) {
     // shots against a turn with ten or fewer cannot apply.)
     EXPECT_EQ(t::candidateScore, -t::featShots);
 }
+
+namespace {
+
+// After: the mover's run 19..24 and three on 16; the opponent has one checker on
+// the bar, a point on 17, his run 4..6 with a blot on 3 and points 1 and 2 below
+// it. Before: the mover's 24 point not yet made (one checker there, four on 16).
+Board BlotBelowHisRunAfter(int on5, bool blotOn12) {
+    Board b = Position({{16, 3}, {19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}});
+    b[25] = -1;
+    b[17] = -2;
+    b[1] = -2;
+    b[2] = -2;
+    b[3] = -1;
+    b[4] = -2;
+    b[5] = -on5;
+    b[6] = -2;
+    if (blotOn12) b[12] = -1;
+    return b;
+}
+
+Board BlotBelowHisRunBefore(int on5, bool blotOn12) {
+    Board b = BlotBelowHisRunAfter(on5, blotOn12);
+    b[16] = 4;
+    b[24] = 1;
+    return b;
+}
+
+}  // namespace
+
+TEST_F(LibraryPrimeGame, ABlotBelowHisRunWithPointsUnderItHandsOverToTheClosedBoard) {
+    // His run 4..6, the blot on 3 and the points 2 and 1 make a stretch of six:
+    // with a point of his holding three in 4..10 the closed-board rules take the
+    // candidate.
+    Analyse(BlotBelowHisRunBefore(3, false), BlotBelowHisRunAfter(3, false));
+    ASSERT_EQ(t::oppPrimeLow, 4);
+    ASSERT_EQ(t::myPrimeHigh, 24);
+    t::planFlag = 1;
+    t::featEffectiveRaceLeadBefore = 0;
+    t::OldScorePrimeGame();
+    EXPECT_EQ(t::evalPath, t::EvalPathCode::ClosedBoard);
+    EXPECT_NE(t::scoreTerm1, 36);
+
+    // Every point of 4..10 with exactly two: no hand-over by that rule.
+    Analyse(BlotBelowHisRunBefore(2, true), BlotBelowHisRunAfter(2, true));
+    ASSERT_EQ(t::oppPrimeLow, 4);
+    t::planFlag = 1;
+    t::featEffectiveRaceLeadBefore = 0;
+    t::OldScorePrimeGame();
+    EXPECT_EQ(t::evalPath, t::EvalPathCode::ClosedBoard);
+    EXPECT_EQ(t::scoreTerm1, 36);
+
+    // His run from point 1: the rule reads no point below his run's low point
+    // minus one (the board's range check would stop a debug build).
+    Board after = BlotBelowHisRunAfter(2, true);
+    after[3] = -2;
+    after[12] = 0;
+    Board before = after;
+    before[16] = 4;
+    before[24] = 1;
+    Analyse(before, after);
+    ASSERT_EQ(t::oppPrimeLow, 1);
+    t::planFlag = 1;
+    t::OldScorePrimeGame();
+    EXPECT_EQ(t::evalPath, t::EvalPathCode::ClosedBoard);
+}
