@@ -48,6 +48,13 @@ struct SecondBranchLocals {
     // the scan below the run, the point of an opponent blot.
     word auxWord = 0;
 
+    // --- The trapped-count block ---
+    // One word in two roles: the point-7 bonus that a group of rules sets and
+    // then adds to the term; later the point from which one checker reaches the
+    // rearmost checker past the run with both dice.
+    word point7Bonus = 0;
+    word& originPoint = point7Bonus;
+
     SecondBranchLocals() = default;
     SecondBranchLocals(const SecondBranchLocals&) = delete;
     SecondBranchLocals& operator=(const SecondBranchLocals&) = delete;
@@ -68,6 +75,30 @@ void noAnchorKept(SecondBranchLocals& L);
 void escapeBelowRunAndFourPointRun(SecondBranchLocals& L);
 // The change in the number of the mover's trapped checkers.
 void trappedCountChange(SecondBranchLocals& L);
+// Its parts, in order. The count unchanged; the count changed (which goes on
+// to the still-trapped rules when checkers stay trapped).
+void trappedCountUnchanged();
+void trappedCountChanged(SecondBranchLocals& L);
+// Checkers still trapped: the new point 7, the shot rules, then the release
+// group and the rest.
+void stillTrapped(SecondBranchLocals& L);
+void pointSevenMade(SecondBranchLocals& L);
+void stillTrappedShotRules();
+// The release group runs only while the opponent had at most one checker on
+// his bar; its main arm or its other arm, then its closing rules.
+enum class ReleaseArm { Main, Other, NotRun };
+ReleaseArm releaseGroupArm();
+// Main arm: the opening rules and one trapped checker left; the shot count;
+// the outcome of the move.
+void releaseOpeningAndOneTrapped();
+void releaseByShotCount();
+void releaseByOutcome(SecondBranchLocals& L);
+// The other arm, then the closing rules of the group after either arm.
+void otherReleaseArm();
+void releaseGroupEnd();
+// For every still-trapped candidate: the five-point run, the four-point run,
+// two trapped checkers, and the opponent's bar.
+void fivePointRunAndBarRules();
 // The escaped block or its other arm, then the final rules; it may end the term
 // early by itself.
 void escapedAndFinal(SecondBranchLocals& L);

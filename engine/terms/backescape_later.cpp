@@ -5,7 +5,6 @@
 
 namespace corvell::backescape {
 
-void trappedCountChange(SecondBranchLocals&) {}
 void escapedAndFinal(SecondBranchLocals&) {}
 
 }  // namespace corvell::backescape
