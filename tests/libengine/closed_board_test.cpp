@@ -199,3 +199,42 @@ TEST_F(LibraryClosedBoard, TrappedAnchorAndNoAnchorBranchesEndWithTheirPath) {
     EXPECT_EQ(t::candidateScore, t::featFollowUpRolls + expectedTerm5);
     EXPECT_EQ(t::evalPath, t::EvalPathCode::Trapped);
 }
+
+// ---------------------------------------------------------------------------
+// Through OLD
+// ---------------------------------------------------------------------------
+
+TEST(LibraryClosedBoardThroughOld, TheChosenPlayKeepsTheClosedBoard) {
+    // The mover's closed board with three checkers on 13 and two of the
+    // opponent's on the bar: every roll can be played outside, and the library
+    // plays it there, for either side and whatever the pick among equal plays.
+    Board moverView = Position({{13, 3}, {19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {24, 2}});
+    moverView[25] = -2;
+    moverView[1] = -3;
+    moverView[2] = -3;
+    moverView[3] = -3;
+    moverView[4] = -2;
+    moverView[5] = -2;
+    for (int side = 0; side <= 1; ++side) {
+        for (int d1 = 1; d1 <= 6; ++d1) {
+            for (int d2 = d1; d2 <= 6; ++d2) {
+                for (double clock : {36000.0, 50000.123}) {
+                    FixedTimeOfDay fixed(clock);
+                    Call c(side, side == 0 ? moverView : Turned(moverView), d1, d2);
+                    c.Run();
+                    ASSERT_GE(c.chosen, 0);
+                    ASSERT_LE(c.chosen, 9);
+                    Board after = moverView;
+                    for (int code : c.Play(c.chosen))
+                        if (code != 0) Rules::Apply(after, code / 10, code % 10);
+                    for (int p = 19; p <= 24; ++p)
+                        EXPECT_GE(after[p], 2) << "side " << side << " roll " << d1 << "-" << d2 << " point " << p;
+                    // 6-6 brings every checker home in every play: the bear-off
+                    // with contact takes the turn.
+                    const int path = d1 == 6 && d2 == 6 ? t::EvalPathCode::BearOffContact : t::EvalPathCode::ClosedBoard;
+                    EXPECT_EQ(t::evalPath, path) << "side " << side << " roll " << d1 << "-" << d2;
+                }
+            }
+        }
+    }
+}
