@@ -157,3 +157,43 @@ TEST_F(LibraryLateContact, BackCheckerValueCountsPointsKeptAndBroken) {
     t::OldScoreBackCheckers(back);
     EXPECT_EQ(back, 200 - 100 + 1);
 }
+
+TEST_F(LibraryLateContact, AHitIsScoredByHisPipsAndTheBestVectorByTheOutfieldCheckers) {
+    // The mover hits the opponent's blot on 15 from 13; one of the opponent's
+    // checkers is already off.
+    Board before = Position({{8, 2}, {13, 2}, {19, 3}, {20, 3}, {21, 3}, {22, 2}});
+    before[15] = -1;
+    before[24] = -2;
+    before[1] = -4;
+    before[2] = -4;
+    before[3] = -3;
+    Board after = before;
+    after[13] = 1;
+    after[15] = 1;
+    after[25] = -1;
+    Analyse(before, after);
+    ASSERT_EQ(t::featHits, 1);
+    ASSERT_GE(t::myEscapeChance, 30);
+    ASSERT_EQ(t::myEnterChance, 75);
+    t::maxHits = 1;
+    t::scoreTerm5 = 40;
+    const int firstWord = 1 + t::featOppPips;  // one checker hit, plus his pips
+    t::bestTerm1 = firstWord;
+    t::bestTerm2 = 40;
+    t::OldScoreLateContact();
+    EXPECT_EQ(t::scoreTerm6, 8);
+    EXPECT_EQ(t::scoreTerm1, firstWord);
+    EXPECT_EQ(t::scoreTerm2, 40);
+    EXPECT_EQ(t::scoreTerm3, 36 - t::featShots);
+    // With his checker on the bar: p - 6 for each of the mover's points 8, 13, 15.
+    EXPECT_EQ(t::candidateScore, 36 - t::featShots + 40 + 2 + 7 + 9);
+
+    // A candidate that is not the best keeps -30000.
+    Analyse(before, after);
+    t::maxHits = 1;
+    t::scoreTerm5 = 40;
+    t::bestTerm1 = firstWord + 1;
+    t::bestTerm2 = 40;
+    t::OldScoreLateContact();
+    EXPECT_EQ(t::candidateScore, -30000);
+}
