@@ -159,6 +159,16 @@ TEST_F(LibraryClosedBoard, TrappedRaceOfTheRunsKeepsTheUnsetPath) {
     EXPECT_EQ(t::scoreTerm5, 100 - 5000);
     EXPECT_EQ(t::candidateScore, 100 - 5000 + 6000 - 5);
     EXPECT_EQ(t::evalPath, t::EvalPathCode::None);
+
+    // Some play of the turn hits outside the home board while his rearmost
+    // checker is below the mover's run: a play that hits nothing gains nothing
+    // for its run.
+    Analyse(TrappedPosition(), TrappedPosition());
+    t::scoreTerm5 = 100;
+    t::maxPrimeLength = 6;
+    t::maxHitsOutsideHome = 1;
+    t::OldScoreTrapped();
+    EXPECT_EQ(t::candidateScore, 100 - 5000);
 }
 
 TEST_F(LibraryClosedBoard, TrappedAnchorAndNoAnchorBranchesEndWithTheirPath) {
