@@ -8,8 +8,6 @@ namespace tessaron {
 
 void OldJudgeBlotExposure(word&, word&) {}
 void OldScoreStructure() {}
-void OldScoreHitting() {}
-void OldScoreBackEscape() {}
 void OldCombineContactScore() {}
 
 }  // namespace tessaron

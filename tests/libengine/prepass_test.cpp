@@ -244,3 +244,36 @@ TEST_F(LibraryPrimeEscapeBonus, SafestPlayAgainstAFullRunGainsTenThousand) {
     t::OldEvaluateCandidate();
     EXPECT_EQ(t::candidateScore, base11);
 }
+
+TEST_F(LibraryPrePass, TurnWideValuesOfTheHittingCandidates) {
+    // 2-1 with opponent blots on 10 (outside the mover's home) and 20 (inside):
+    // 8/10 hits outside, 19/20 hits inside and the two together hit twice.
+    Board b{};
+    b[8] = 1;
+    b[19] = 2;
+    b[21] = 2;
+    b[22] = 3;
+    b[23] = 3;
+    b[24] = 4;
+    b[10] = -1;
+    b[20] = -1;
+    b[1] = -3;
+    b[2] = -3;
+    b[3] = -3;
+    b[4] = -2;
+    b[5] = -2;
+    Prepare(b, 1, 2);
+    EXPECT_EQ(t::maxHits, 2);
+    EXPECT_EQ(t::maxHitsOutsideHome, 1);
+    EXPECT_EQ(t::minShotsHitOne, 0);   // 8/10*/11 (below)
+    EXPECT_EQ(t::minShotsHitTwo, 20);  // 8/10* 19/20*, the only play that hits twice
+    EXPECT_EQ(t::hitTrapsFlag, 1);     // 8/10* hits outside and leaves no checker behind his run
+    EXPECT_EQ(t::homeHitKeepsPrimeFlag, 1);  // 19/20 leaves the run 21..24, longer than 19 alone
+    EXPECT_EQ(t::minMyBack, 8);
+    EXPECT_EQ(t::maxMyBack, 11);
+    EXPECT_EQ(t::minShotsReleasing, 36);  // no mover's checker behind his run
+    EXPECT_EQ(t::maxTrappedReleased, 0);
+    // 8/10*/11 leaves no shot: his checker on the bar must enter first, and only
+    // 20 is open to him.
+    EXPECT_EQ(t::minShots, 0);
+}

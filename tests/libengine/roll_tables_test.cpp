@@ -92,6 +92,14 @@ TEST_F(LibraryRollTables, OneCheckerOn17WithTwoThreeBringsOneHome) {
     EXPECT_EQ(t::rollTable[32], 1);
     // 1-1 needs two of its moves (17/18/19) and brings one home.
     EXPECT_EQ(t::rollTable[11], 1);
+
+    // Bearing off, 1-6 first (17/23 with the 6, 24/off with the 1) bears one off;
+    // 6-1 (17/18/24) bears none off, and the first non-zero count stays.
+    t::OldCountBearOffRolls();
+    EXPECT_EQ(t::rollTable[16], 1);
+    EXPECT_EQ(t::rollTable[61], 1);
+    EXPECT_EQ(t::rollTable[115], 1);
+    EXPECT_EQ(t::rollTable[160], 1);
 }
 
 TEST_F(LibraryRollTables, SpareMovesOfADoubletBearOff) {
