@@ -6,8 +6,6 @@
 
 namespace tessaron {
 
-void OldJudgeBlotExposure(word&, word&) {}
-void OldScoreStructure() {}
 void OldCombineContactScore() {}
 
 }  // namespace tessaron

@@ -55,6 +55,31 @@ struct SecondBranchLocals {
     word point7Bonus = 0;
     word& originPoint = point7Bonus;
 
+    // --- Locals of the last block: the escaped arm, its other arm and the final
+    // rules. Each is set before it is read. ---
+    // The weight per point of the rearmost checker's point.
+    word backWeight = 0;
+    // Opponent points on the six points above the rearmost checker's start.
+    word oppPointsAhead = 0;
+    // The bonus for the single trapped checker that got out.
+    word singleEscapeBonus = 0;
+    // The next point above the rearmost checker with an opponent checker, and
+    // the mover's checkers from the rearmost checker up to it.
+    word nextOppPoint = 0;
+    word checkersBehind = 0;
+    // The first point above the rearmost checker's start with a stack of three
+    // or more opponent checkers (or the top of his run); 0 switches its rules off.
+    word stackPoint = 0;
+    // The opponent's spare checkers on his run.
+    word runSpares = 0;
+    // 1 plus the opponent points met below his run.
+    word oppPointsBelowRun = 0;
+    // The other arm's bonus, added and perhaps taken back.
+    word otherArmBonus = 0;
+    // The bonus for trapping opponent checkers while releasing the mover's.
+    word trapBonus = 0;
+    // --- end of the last block's locals ---
+
     SecondBranchLocals() = default;
     SecondBranchLocals(const SecondBranchLocals&) = delete;
     SecondBranchLocals& operator=(const SecondBranchLocals&) = delete;
@@ -102,5 +127,20 @@ void fivePointRunAndBarRules();
 // The escaped block or its other arm, then the final rules; it may end the term
 // early by itself.
 void escapedAndFinal(SecondBranchLocals& L);
+// Its parts. The escaped arm (no checker left behind the opponent's run, the
+// rearmost checker started below its top): the weight of the rearmost point and
+// the rules by the shots; the shot-count, point-7 and bar rules; the single
+// trapped checker that got out, or else several checkers out; then the closing
+// corrections.
+void escapedBackWeightAndShots(SecondBranchLocals& L);
+void escapedShotCountOutfieldAndBar(SecondBranchLocals& L);
+void singleTrappedCheckerOut(SecondBranchLocals& L);
+void severalCheckersOut();
+void escapedClosingCorrections(SecondBranchLocals& L);
+// The other arm of the last block; it may end the term at once.
+enum class LastBlockEnd { GoOnToFinalRules, EndTerm };
+LastBlockEnd otherArmOfLastBlock(SecondBranchLocals& L);
+// The final rules after either arm.
+void finalRules(SecondBranchLocals& L);
 
 }  // namespace corvell::backescape

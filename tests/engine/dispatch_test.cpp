@@ -36,18 +36,6 @@ protected:
     }
 };
 
-// The rule set with this code scored the candidate. While it is a placeholder
-// (evalPath left at -1) only whether the contact terms ran (scoreTerm3 set to the
-// safe rolls) is checked, and the rest of the test is skipped.
-#define EXPECT_ROUTED_TO(code, contactTermsRan)                                  \
-    do {                                                                       \
-        if (evalPath == EvalPathCode::None) {                                  \
-            EXPECT_EQ(scoreTerm3 == 36 - featShots, contactTermsRan);          \
-            GTEST_SKIP() << "rule set not built yet";                          \
-        }                                                                      \
-        EXPECT_EQ(evalPath, code);                                             \
-    } while (0)
-
 TEST_F(DispatchTest, TheOpeningPositionGoesToTheBookWhateverTheOtherWordsSay) {
     PrepareTurn({{1, 2}, {12, 5}, {17, 3}, {19, 5}, {24, -2}, {13, -5}, {8, -3}, {6, -5}}, 2, 6);
     ASSERT_EQ(evalPath, EvalPathCode::Opening);
@@ -104,7 +92,7 @@ TEST_F(DispatchTest, ACheckerBehindASixPointRunIsTrapped) {
     ASSERT_EQ(oppPrimeLength, 6);
     ASSERT_LT(myBackBefore, oppPrimeLow);
     Evaluate(0);
-    EXPECT_ROUTED_TO(EvalPathCode::Trapped, true);
+    EXPECT_EQ(evalPath, EvalPathCode::Trapped);
 }
 
 // White's home board closed with one of Black's checkers on the bar; the run
@@ -127,7 +115,7 @@ TEST_F(DispatchTest, CheckersBorneOffWithContactLeftIsLateContact) {
     ASSERT_LT(myBackBefore, oppBackBefore);
     Evaluate(0);
     ASSERT_LT(myCheckers + oppCheckers + offThisMove, 30);
-    EXPECT_ROUTED_TO(EvalPathCode::LateContact, true);
+    EXPECT_EQ(evalPath, EvalPathCode::LateContact);
 }
 
 // A six-point run 13..18 held in front of two of Black's checkers on 20: the
