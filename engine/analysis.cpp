@@ -11,21 +11,53 @@
 // call: during the start-position analysis they still hold the previous search's
 // values, and during the pre-pass the turn-wide words are still being built.
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/engine.h"
+#include "engine/memo.h"
 
 namespace corvell {
 
 namespace {
 
+// The chance tables for the counts that occur (0..6 made points, 0..36 rolls),
+// computed once in extended precision; other counts take the extended form.
+struct ChanceTables {
+    int enter[7];
+    int escape[37];
+    ChanceTables() {
+        for (int n = 0; n <= 6; ++n) enter[n] = 100 - ROUND(F(2.778f) * n * n);
+        for (int n = 0; n <= 36; ++n) escape[n] = ROUND(F(2.78f) * n);
+    }
+};
+const ChanceTables& chanceTables() {
+    static const ChanceTables tables;
+    return tables;
+}
+
+}  // namespace
+
+int EnterChancePercent(int n) {
+    if (n >= 0 && n <= 6) return chanceTables().enter[n];
+    return 100 - ROUND(F(2.778f) * n * n);
+}
+
+int EscapeChancePercent(int n) {
+    if (n >= 0 && n <= 36) return chanceTables().escape[n];
+    return ROUND(F(2.78f) * n);
+}
+
+namespace {
+
 // Percent chance that a checker on the bar enters against n made points.
-int enterChance(int n) { return 100 - ROUND(F(2.778f) * n * n); }
+int enterChance(int n) { return EnterChancePercent(n); }
 
 // Percent chance to escape with n escaping rolls out of 36.
-int escapeChance(int n) { return ROUND(F(2.78f) * n); }
+int escapeChance(int n) { return EscapeChancePercent(n); }
 
-// 2^k stored into a word, rounded (ties to even): 0 for negative k below -1.
-int powerOfTwo(int k) { return ROUND(std::ldexp(1.0L, k)); }
+// 2^k stored into a word, rounded (ties to even): 0 for negative k.
+int powerOfTwo(int k) { return PowerOfTwoWord(k); }
 
 void markRoll(int d1, int d2) {
     rollTable[10 * d1 + d2] = 1;
@@ -717,30 +749,29 @@ struct SideView {
 bool blockedInView(int k) { return scratchBoard[k] <= -2; }
 
 // Rolls that carry a checker from `a` past the far end e (non-doublets) or above
-// point 6 (doublets, at most four steps).
+// point 6 (doublets, at most four steps). A non-doublet escapes in either order
+// alike: each pair is judged once and counted for both orders.
 int countEscapingRolls(int a, int e) {
     int n = 0;
     for (int d1 = 1; d1 <= 6; ++d1) {
-        for (int d2 = 1; d2 <= 6; ++d2) {
-            bool escapes = false;
-            if (d1 != d2) {
-                escapes = (a + d1 > e && !blockedInView(a + d1)) || (a + d2 > e && !blockedInView(a + d2)) ||
-                          ((!blockedInView(a + d1) || !blockedInView(a + d2)) && a + d1 + d2 > e &&
-                           !blockedInView(a + d1 + d2));
-            } else {
-                int at = a;
-                for (int step = 1; step <= 4; ++step) {
-                    const int next = at + d1;
-                    if (blockedInView(next)) break;
-                    at = next;
-                    if (at > 6) {
-                        escapes = true;
-                        break;
-                    }
-                }
-            }
-            if (escapes) ++n;
+        for (int d2 = d1 + 1; d2 <= 6; ++d2) {
+            const bool escapes = (a + d1 > e && !blockedInView(a + d1)) || (a + d2 > e && !blockedInView(a + d2)) ||
+                                 ((!blockedInView(a + d1) || !blockedInView(a + d2)) && a + d1 + d2 > e &&
+                                  !blockedInView(a + d1 + d2));
+            if (escapes) n += 2;
         }
+        bool escapes = false;
+        int at = a;
+        for (int step = 1; step <= 4; ++step) {
+            const int next = at + d1;
+            if (blockedInView(next)) break;
+            at = next;
+            if (at > 6) {
+                escapes = true;
+                break;
+            }
+        }
+        if (escapes) ++n;
     }
     return n;
 }
@@ -788,7 +819,165 @@ void AnalysePosition() {
     countOpponentBearOffRolls();
 }
 
+// ---------------------------------------------------------------------------
+// The analysis of a candidate once per search
+// ---------------------------------------------------------------------------
+
+// Every block of AnalyseCandidate but the point value reads only the two boards,
+// the start-position words below and what the earlier blocks computed; only the
+// point value reads the turn-wide words, which the pre-pass is still building
+// while it analyses the candidates again and again. The result of the other
+// blocks is therefore kept per candidate index together with the exact inputs it
+// came from, and used again only when every input is the same; the point value is
+// computed anew at every call. A block that comes to read another word must add
+// it to the key (or go after the point value's start).
+namespace {
+
+struct AnalysisInputs {
+    word board[31];
+    word workBoard[31];
+    word start[32];
+
+    // Word arrays without padding: equal exactly when their bytes are.
+    bool operator==(const AnalysisInputs& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+};
+
+// What the blocks before the point value leave: the feature record, the candidate
+// scalars, the scratch view of AnalysePrimes and, when a blot was counted, the
+// roll marks of the shots (CountHittingRolls also clears workBoard cells 26..30).
+static_assert(std::has_unique_object_representations_v<AnalysisInputs>);
+
+struct AnalysisOutputs {
+    word features[50];
+    word scalars[10];
+    word scratch[31];
+    word rollMarks[56];
+    bool rollsMarked;
+    // The point value last computed from these outputs, with the turn-wide words
+    // it read (they change only between the passes of the pre-pass).
+    bool pointValueKept;
+    word pointValueTurnWords[8];
+    word pointValue;
+};
+
+CandidateMemo<AnalysisInputs, AnalysisOutputs> analysisMemo;
+
+void readAnalysisInputs(AnalysisInputs& in) {
+    for (int p = 0; p <= 30; ++p) in.board[p] = board.a[p];
+    for (int p = 0; p <= 30; ++p) in.workBoard[p] = workBoard.a[p];
+    const word start[32] = {oppPrimeLength,
+                            oppPrimeLow,
+                            oppPrimeHigh,
+                            myEnterChance,
+                            oppCheckers,
+                            oppOutsideBefore,
+                            oppBoardGaps,
+                            myBackBefore,
+                            oppBackBefore,
+                            myBackOutsideBefore,
+                            oppBackOutsideBefore,
+                            oppBlockersAheadBefore,
+                            myPrimeLengthBefore,
+                            myPrimeHighBefore,
+                            myPrimeLowBefore,
+                            myEscapeChanceBefore,
+                            oppEnterChanceBefore,
+                            oppEscapeChanceBefore,
+                            myHomeBlotsBefore,
+                            featShotsBefore,
+                            featEffectiveRaceLeadBefore,
+                            featMyBlotsInOppHomeBefore,
+                            featOppBlotsInMyHomeBefore,
+                            featMyHomePointsBefore,
+                            featOppBlotsInOppHomeBefore,
+                            featMyTrappedBefore,
+                            featOppTrappedBefore,
+                            featMyAnchorsBefore,
+                            featMyCheckersOutsideHomeBefore,
+                            featMyBlotsInMyOuterBefore,
+                            featOppBlotsInOppOuterBefore,
+                            featMyPointsAbovePrimeBefore};
+    for (int k = 0; k < 32; ++k) in.start[k] = start[k];
+}
+
+word* candidateScalars[10] = {&myPrimeLength, &myPrimeLow,  &myPrimeHigh, &oppEnterChance, &myEscapeChance,
+                              &oppEscapeChance, &myHomeBlots, &myCheckers, &raceLead, &hitRollCount};
+
+void saveAnalysisOutputs(AnalysisOutputs& out, bool rollsMarked) {
+    for (int k = 0; k < 50; ++k) out.features[k] = workArray.a[k];
+    for (int k = 0; k < 10; ++k) out.scalars[k] = *candidateScalars[k];
+    for (int k = 0; k <= 30; ++k) out.scratch[k] = scratchBoard.a[k];
+    out.rollsMarked = rollsMarked;
+    if (rollsMarked) {
+        for (int k = 0; k < 56; ++k) out.rollMarks[k] = rollTable.a[11 + k];
+    }
+}
+
+void restoreAnalysisOutputs(const AnalysisOutputs& out) {
+    for (int k = 0; k < 50; ++k) workArray.a[k] = out.features[k];
+    for (int k = 0; k < 10; ++k) *candidateScalars[k] = out.scalars[k];
+    for (int k = 0; k <= 30; ++k) scratchBoard.a[k] = out.scratch[k];
+    if (out.rollsMarked) {
+        for (int k = 0; k < 56; ++k) rollTable.a[11 + k] = out.rollMarks[k];
+        for (int k = 26; k <= 30; ++k) workBoard.a[k] = 0;
+    }
+}
+
+// The turn-wide words the point value reads.
+void readPointValueTurnWords(word (&w)[8]) {
+    const word words[8] = {maxHomePointsGained, minShots,           minShotsHitOne, maxPrimeLengthAheadOfOpp,
+                           maxPrimeLength,      maxRaisedPrimeHigh, maxHomeGainWithHomeHit, maxMyBack};
+    for (int k = 0; k < 8; ++k) w[k] = words[k];
+}
+
+// The point value of the candidate whose other features `out` holds: computed, or
+// taken from `out` when the turn-wide words it reads are the same as then.
+void pointValueFor(AnalysisOutputs& out) {
+    word turnWords[8];
+    readPointValueTurnWords(turnWords);
+    if (out.pointValueKept && std::memcmp(turnWords, out.pointValueTurnWords, sizeof turnWords) == 0) {
+        featPointValueGain = out.pointValue;
+        return;
+    }
+    computePointValueGain();
+    std::memcpy(out.pointValueTurnWords, turnWords, sizeof turnWords);
+    out.pointValue = featPointValueGain;
+    out.pointValueKept = true;
+}
+
+// A value CountHittingRolls never leaves in a roll cell (it writes 0 and 1 only).
+constexpr word kUnmarked = -12345;
+
+}  // namespace
+
 void AnalyseCandidate() {
+    auto* slot = analysisMemo.slotFor(loopIndex);
+    AnalysisInputs in;
+    if (slot != nullptr) {
+        readAnalysisInputs(in);
+        if (analysisMemo.find(slot, in) != nullptr) {
+            restoreAnalysisOutputs(slot->out);
+            pointValueFor(slot->out);
+            return;
+        }
+    }
+    const word firstRollCell = rollTable.a[11];
+    rollTable.a[11] = kUnmarked;
+    AnalyseCandidateBeforePointValue();
+    const bool rollsMarked = rollTable.a[11] != kUnmarked;
+    if (!rollsMarked) rollTable.a[11] = firstRollCell;
+    if (slot != nullptr) {
+        slot->in = in;
+        saveAnalysisOutputs(slot->out, rollsMarked);
+        slot->out.pointValueKept = false;
+        slot->filled = true;
+        pointValueFor(slot->out);
+    } else {
+        computePointValueGain();
+    }
+}
+
+void AnalyseCandidateBeforePointValue() {
     clearFeatures();
     findRearmostCheckers();
     computeOpponentEnterChance();
@@ -806,7 +995,6 @@ void AnalyseCandidate() {
     countShots();
     countBlotsInDirectRange();
     countHomeSpareChange();
-    computePointValueGain();
 }
 
 void AnalysePrimes() {

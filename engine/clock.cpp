@@ -1,5 +1,6 @@
 #include "engine/clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -36,6 +37,11 @@ public:
     }
     void Sleep(int ms) override {
         if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    void Pause(double ms) override {
+        // A wait never pauses longer than a second at a time: it reads the clock
+        // again after each pause.
+        if (ms > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(ms, 1000.0)));
     }
 };
 

@@ -1,5 +1,5 @@
 // The clocks the program reads: time of day, tick count, high-resolution counter,
-// and sleep. Tests install a fake so that busy waits end at once.
+// and sleep. Tests install a fake so that waits end at once.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,12 @@ public:
     // Monotonic seconds (for deadlines that must survive midnight).
     virtual double MonotonicSeconds() = 0;
     virtual void Sleep(int milliseconds) = 0;
+    // Gives the processor away for up to `milliseconds` inside a wait that reads
+    // the clock until a deadline: the wait reads again afterwards and ends on the
+    // same reading as without the pause. The real clock sleeps; a clock whose time
+    // moves only by reads and sleeps (a test's) returns at once, so that the
+    // readings of the wait stay the same.
+    virtual void Pause(double milliseconds) { (void)milliseconds; }
     // The local date as the text month-day-year: "12-24-2026".
     virtual std::string DateText();
 };
@@ -30,7 +36,7 @@ Clock& theClock();
 Clock* SetClock(Clock* c);
 
 // A clock for tests: time stands still except that every read and every sleep
-// advances it by a fixed step, so that busy waits end after a few reads.
+// advances it (a read by a fixed step), so that waits end after a few reads.
 class FakeClock : public Clock {
 public:
     double timeOfDay = 36000.0;   // seconds since midnight
@@ -38,6 +44,9 @@ public:
     double nowMs = 0.0;           // monotonic milliseconds
     int sleeps = 0;
     double sleptMs = 0.0;
+    // Pauses asked for by waits (time does not move for them).
+    int pauses = 0;
+    double pausedMs = 0.0;
     // The date it answers (fixed; outside the Christmas season of the figure).
     std::string dateText = "06-15-2026";
 
@@ -47,6 +56,7 @@ public:
     std::int64_t HighResFrequency() override { return 1000000; }
     double MonotonicSeconds() override { Advance(stepMs); return nowMs / 1000.0; }
     void Sleep(int ms) override { ++sleeps; sleptMs += ms; Advance(ms); }
+    void Pause(double ms) override { ++pauses; pausedMs += ms; }
     std::string DateText() override { return dateText; }
 
     void Advance(double ms) { nowMs += ms; timeOfDay += ms / 1000.0; }

@@ -18,7 +18,14 @@ void KeepBestMove(const word& i);
 // Position and candidate analysis.
 void AnalysePosition();
 void AnalyseCandidate();
+// Every block of AnalyseCandidate before the point value (which alone reads the
+// turn-wide words); AnalyseCandidate keeps its result per candidate.
+void AnalyseCandidateBeforePointValue();
 void AnalysePrimes();
+// The percent chances of the analysis: a checker on the bar entering against n
+// made points, 100 - ROUND(2.778 n^2); escaping with n rolls of 36, ROUND(2.78 n).
+int EnterChancePercent(int n);
+int EscapeChancePercent(int n);
 
 // Roll counting.
 void CountHittingRolls(const word& P);

@@ -155,7 +155,7 @@ void relistTakenOutPlays(int& n, const TakenOutPlays& takenOut) {
 // checker on the destination is simply replaced; borne-off checkers collect in
 // the cells from 25 up.
 void makeScratchMove(int code) {
-    const int from = INTI(code / 10.0L);
+    const int from = FloorDiv10(code);
     const int to = code - 9 * from;
     workBoard[from] = static_cast<word>(workBoard[from] - 1);
     if (workBoard[to] == -1) {
@@ -222,7 +222,7 @@ void extendSavedPlays(int d, int saved, int movesMade) {
         const int rr = lowestCheckerPoint();
         const bool stillOnBar = W(0) > 0;
 
-        for (int p = INTI(last / 10.0L); p <= 24; ++p) {
+        for (int p = FloorDiv10(last); p <= 24; ++p) {
             if (W(p) > 0 && !isBlocked(p + d) && (p + d < 25 || (rr > 18 && (p == rr || p + d == 25)))) {
                 const bool added = movesMade == 3 ? listPlay(n, first, second, third, 10 * p + d)
                                                   : listPlay(n, first, second, 10 * p + d, 0);
@@ -342,7 +342,7 @@ void ApplyCandidate(const word& i) {
     const word moves[4] = {moveStep1[i], moveStep2[i], moveStep3[i], moveStep4[i]};
     for (const word c : moves) {
         if (c == 0) continue;
-        const int from = INTI(c / 10.0L);
+        const int from = FloorDiv10(c);
         const int to = c - 9 * from;
         workBoard[from] = static_cast<word>(workBoard[from] - 1);
         if (to <= 24) {

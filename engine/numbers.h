@@ -80,6 +80,18 @@ inline int INTI(ext x) { return ROUND(std::floor(x)); }
 inline int FIXI(ext x) { return ROUND(std::trunc(x)); }
 inline int CEILI(ext x) { return ROUND(std::ceil(x)); }
 
+// Integer forms of extended-precision expressions that the engine evaluates on
+// every candidate. Each gives the same value as the extended form for every input
+// (the tests compare them over the whole 16-bit range).
+
+// INTI(a / 10.0L) for a checker-move code a (from-point in the tens): the quotient
+// rounded down.
+constexpr int FloorDiv10(int a) { return a >= 0 ? a / 10 : -((9 - a) / 10); }
+
+// ROUND(2^k) stored into a word: 0 for k < 0 (one half rounds to the even 0), the
+// power for k up to 14, and -32768 (out of the word range) above.
+constexpr int PowerOfTwoWord(int k) { return k < 0 ? 0 : (k <= 14 ? 1 << k : -32768); }
+
 // A single-precision constant widened before use: F(0.9) is 0.9f as long double.
 constexpr ext F(float f) { return static_cast<ext>(f); }
 
@@ -104,12 +116,14 @@ private:
 };
 
 // A fixed-size array of 16-bit words. An index outside the array is a debug-build
-// assertion failure; in release builds it reads 0 and a write goes to a scratch cell
-// that is cleared again before the next access.
+// (and sanitizer-build) assertion failure, so that every such site is seen and
+// mended. Release builds index directly: the reads that may fall outside by design
+// go through accessors that answer them (the board reads B and W).
 template <std::size_t N>
 struct WordArray {
     word a[N] = {};
 
+#ifndef NDEBUG
     word& operator[](int i) {
         if (i >= 0 && i < static_cast<int>(N)) return a[i];
         CORVELL_CHECK(!"word array index out of range");
@@ -122,6 +136,10 @@ struct WordArray {
         CORVELL_CHECK(!"word array index out of range");
         return 0;
     }
+#else
+    word& operator[](int i) { return a[i]; }
+    word operator[](int i) const { return a[i]; }
+#endif
     static constexpr int size() { return static_cast<int>(N); }
     void clear(int from, int to) {
         for (int i = from; i <= to; ++i) (*this)[i] = 0;

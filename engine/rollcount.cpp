@@ -4,8 +4,11 @@
 // A roll (d1, d2) is marked by writing 1 into rollTable cells 10 x d1 + d2 and
 // 10 x d2 + d1; a count is the sum of cells 11..66, out of 36.
 #include <array>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/engine.h"
+#include "engine/memo.h"
 
 namespace corvell {
 
@@ -17,6 +20,10 @@ void markRoll(int d1, int d2) {
     rollTable[10 * d1 + d2] = 1;
     rollTable[10 * d2 + d1] = 1;
 }
+
+// Look-ahead positions started from the candidate: tells whether a count left its
+// last position in scratchBoard.
+int lookaheadStarts = 0;
 
 bool rollMarked(int d1, int d2) { return rollTable[10 * d1 + d2] != 0; }
 
@@ -45,6 +52,7 @@ struct Lookahead {
     // S := W (the bar cell from the candidate position as well), r and e from the
     // candidate's features.
     void startFromCandidate() {
+        ++lookaheadStarts;
         for (int k = 0; k <= 24; ++k) scratchBoard[k] = workBoard[k];
         for (int k = 25; k <= 30; ++k) scratchBoard[k] = 2;
         r = featMyBack;
@@ -52,13 +60,13 @@ struct Lookahead {
     }
 
     void save(Saved& s) const {
-        for (int k = 0; k <= 24; ++k) s.cells[k] = scratchBoard[k];
+        std::memcpy(s.cells.data(), scratchBoard.a, sizeof s.cells);  // points 0..24
         s.r = r;
         s.e = e;
     }
 
     void restore(const Saved& s) {
-        for (int k = 0; k <= 24; ++k) scratchBoard[k] = s.cells[k];
+        std::memcpy(scratchBoard.a, s.cells.data(), sizeof s.cells);  // points 0..24
         r = s.r;
         e = s.e;
     }
@@ -128,6 +136,17 @@ int weakSpot(const Lookahead& sim) {
     return sim.firstBlotBelowOpponent(start);
 }
 
+// Does a roll order that the count tries after the doublet x-x start a look-ahead
+// position from the candidate? Every order after it does, at the mover's rearmost
+// checker, when one stands at featMyBack or above; 6-6 is the last order tried.
+bool laterOrderOverwrites(int x) {
+    if (x >= 6) return false;
+    for (int p = featMyBack; p <= 24; ++p) {
+        if (W(p) > 0) return true;
+    }
+    return false;
+}
+
 // One order (x, y) of a roll: every first move, then every second move, and the
 // position judged. A safe non-doublet ends the try. Every first move starts from
 // the candidate position, every second move from the position after the first.
@@ -158,7 +177,11 @@ void tryRollOrder(int x, int y) {
                 const word first = static_cast<word>(p);
                 const word second = static_cast<word>(q);
                 const word die = static_cast<word>(x);
-                SimulateRollStep(first, second, die);
+                // Once the doublet is marked, a further look-ahead could only
+                // leave its last position in scratchBoard, and a later roll order
+                // of the count overwrites that before anything reads it: it is
+                // skipped then.
+                if (!(rollMarked(x, x) && laterOrderOverwrites(x))) SimulateRollStep(first, second, die);
                 continue;
             }
 
@@ -205,9 +228,81 @@ void markSixFromEighteen(int a, int b) {
     if (k == 6) markRoll(a, b);
 }
 
+// The count reads the candidate position, a few of its features and scalars and
+// the words below, and starts its marks and look-ahead positions afresh: several
+// rules of one evaluation, the pre-pass and the main pass all ask for it, and it
+// is kept per candidate with its exact inputs.
+struct FollowUpInputs {
+    word workBoard[31];
+    word words[11];
+
+    // Word arrays without padding: equal exactly when their bytes are.
+    bool operator==(const FollowUpInputs& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+};
+
+// The count, and when counting ran, the roll marks (rollTable cells 11..66) and
+// the scratch cells as the look-ahead left them.
+static_assert(std::has_unique_object_representations_v<FollowUpInputs>);
+
+struct FollowUpOutputs {
+    word count;
+    bool counted;
+    bool lookedAhead;
+    word marks[56];
+    word scratch[31];
+};
+
+CandidateMemo<FollowUpInputs, FollowUpOutputs> followUpMemo;
+
+void readFollowUpInputs(FollowUpInputs& in) {
+    for (int p = 0; p <= 30; ++p) in.workBoard[p] = workBoard.a[p];
+    const word words[11] = {featMyBack,  featOppBack, myPrimeLow,          myPrimeLength, myPrimeHigh, myPrimeLengthBefore,
+                            lastCandidate, die1,      die2,                evalPath,      oppBackBefore};
+    for (int k = 0; k < 11; ++k) in.words[k] = words[k];
+}
+
+void countFollowUpRollsAnew();
+
 }  // namespace
 
 void CountFollowUpRolls() {
+    auto* slot = followUpMemo.slotFor(loopIndex);
+    FollowUpInputs in;
+    if (slot != nullptr) {
+        readFollowUpInputs(in);
+        if (const FollowUpOutputs* kept = followUpMemo.find(slot, in)) {
+            if (kept->counted) {
+                for (int k = 0; k < 56; ++k) rollTable.a[11 + k] = kept->marks[k];
+                const int from = kept->lookedAhead ? 0 : 25;
+                for (int k = from; k <= 30; ++k) scratchBoard.a[k] = kept->scratch[k];
+            }
+            featFollowUpRolls = kept->count;
+            return;
+        }
+    }
+    const int startsBefore = lookaheadStarts;
+    const word firstRollCell = rollTable.a[11];
+    rollTable.a[11] = -1;  // the count clears the cells when it runs
+    countFollowUpRollsAnew();
+    const bool counted = rollTable.a[11] != -1;
+    if (!counted) rollTable.a[11] = firstRollCell;
+    if (slot != nullptr) {
+        FollowUpOutputs& out = slot->out;
+        slot->in = in;
+        out.count = featFollowUpRolls;
+        out.counted = counted;
+        out.lookedAhead = lookaheadStarts != startsBefore;
+        if (counted) {
+            for (int k = 0; k < 56; ++k) out.marks[k] = rollTable.a[11 + k];
+            for (int k = 0; k <= 30; ++k) out.scratch[k] = scratchBoard.a[k];
+        }
+        slot->filled = true;
+    }
+}
+
+namespace {
+
+void countFollowUpRollsAnew() {
     featFollowUpRolls = 36;
     const bool counting = (featMyBack == myPrimeLow || lastCandidate < 100) && featMyBack < featOppBack && featMyBack < 25;
     if (counting) {
@@ -233,6 +328,8 @@ void CountFollowUpRolls() {
     }
     if (W(featMyBack) == 1 && featMyBack == featOppBack - 1) featFollowUpRolls = 36;
 }
+
+}  // namespace
 
 void SimulateRollStep(const word& p, const word& q, const word& x) {
     Lookahead sim;

@@ -316,10 +316,15 @@ inline Score& clickPoint = scoreTerm5;
 // debug-build assertion, so that every such site is seen).
 // ---------------------------------------------------------------------------
 
+// A read outside cells 0..30: nothing stands there (a debug-build assertion).
+inline int OffBoardRead() {
+    CORVELL_CHECK(!"board read off the board");
+    return 0;
+}
 // B[p]: the position before the candidate.
-inline int B(int p) { return board[p]; }
+inline int B(int p) { return p >= 0 && p <= 30 ? board.a[p] : OffBoardRead(); }
 // W[p]: the position after the candidate.
-inline int W(int p) { return workBoard[p]; }
+inline int W(int p) { return p >= 0 && p <= 30 ? workBoard.a[p] : OffBoardRead(); }
 // B[p] and W[p] where p can fall below the board (a point counted down from a
 // checker near the mover's start): such a point holds nothing.
 inline int BOrEmpty(int p) { return p < 0 ? 0 : B(p); }

@@ -71,7 +71,10 @@ void DrawPairFaces(Handle dc, int x, int y, int leftPips, int leftFace, int righ
 
 // Waits until at least ms milliseconds have passed on the tick count.
 void WaitTicks(std::uint32_t start, std::uint32_t ms) {
-    while (theClock().TickCount() - start < ms) {
+    for (;;) {
+        const std::uint32_t elapsed = theClock().TickCount() - start;
+        if (elapsed >= ms) break;
+        theClock().Pause(static_cast<double>(ms - elapsed));  // sleep until the deadline
     }
 }
 

@@ -141,6 +141,8 @@ void WaitOnTimeOfDay(double seconds) {
     for (;;) {
         const double now = theClock().TimeOfDay();
         if (now > start + seconds || now < 1.0) break;
+        // Sleep until the deadline instead of reading the clock all the while.
+        theClock().Pause(1000.0 * (start + seconds - now));
     }
 }
 

@@ -30,6 +30,17 @@ void OldOpeningBook();
 void OldPrepareCandidates();
 void OldEvaluateCandidate();
 
+// Sets the six score words to 0 (the race and bear-in rule sets start a candidate
+// from a clean vector this way).
+inline void ClearScoreWords() {
+    scoreTerm1 = 0;
+    scoreTerm2 = 0;
+    scoreTerm3 = 0;
+    scoreTerm4 = 0;
+    scoreTerm5 = 0;
+    scoreTerm6 = 0;
+}
+
 // Rule sets without contact: the race, the bear-in with its roll tables, the
 // bear-off with and without contact.
 void OldScoreRace();

@@ -228,7 +228,31 @@ FaceMapping MapFace(const std::string& face) {
     return {"Liberation Sans", false, false};
 }
 
+namespace {
+
+QFont BuildFont(const LogFont& spec);
+
+}  // namespace
+
+// Fonts are asked for again and again with the same description (every text the
+// board draws creates and deletes its font): each description is built once.
 QFont MakeFont(const LogFont& spec) {
+    static QHash<QString, QFont> built;
+    const QString key = QString::fromStdString(spec.faceName) + '|' + QString::number(spec.height) + '|' +
+                        QString::number(spec.width) + '|' + QString::number(spec.escapement) + '|' +
+                        QString::number(spec.orientation) + '|' + QString::number(spec.weight) + '|' +
+                        QString::number(spec.italic) + QString::number(spec.underline) +
+                        QString::number(spec.strikeOut) + '|' + QString::number(spec.charSet);
+    auto it = built.constFind(key);
+    if (it != built.constEnd()) return *it;
+    QFont f = BuildFont(spec);
+    built.insert(key, f);
+    return f;
+}
+
+namespace {
+
+QFont BuildFont(const LogFont& spec) {
     const FaceMapping m = MapFace(spec.faceName);
     int weight = spec.weight <= 0 ? 400 : std::clamp(spec.weight, 1, 1000);
     if (m.bold) weight = std::max(weight, 800);
@@ -269,6 +293,8 @@ QFont MakeFont(const LogFont& spec) {
     f.setPixelSize(px);
     return f;
 }
+
+}  // namespace
 
 QFont DialogFont() {
     LogFont spec;
@@ -701,8 +727,14 @@ bool TextOut(Handle dc, int x, int y, const std::string& text) {
         p.setPen(QColor(ToQRgb(d->textColour)));
         p.drawText(0, fm.ascent(), s);
     }
-    const int reach = width + fm.height();  // covers any angle
-    d->surface->Touch(QRect(x - reach, y - reach, 2 * reach, 2 * reach));
+    if (font.spec.escapement == 0) {
+        // Level text: its box and whatever its glyphs reach beyond it.
+        const QRect box(x, y, width, fm.height());
+        d->surface->Touch(box | fm.boundingRect(s).translated(x, y + fm.ascent()));
+    } else {
+        const int reach = width + fm.height();  // covers any angle
+        d->surface->Touch(QRect(x - reach, y - reach, 2 * reach, 2 * reach));
+    }
     return true;
 }
 

@@ -8,9 +8,15 @@
 // W and B are the positions after and before the candidate, both in the mover's view.
 #include "engine/terms/structure.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <type_traits>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/memo.h"
 #include "engine/terms/terms.h"
 
 namespace corvell {
@@ -22,7 +28,24 @@ namespace {
 // Reads of the cover-roll count. Its start point can drop below the mover's bar in
 // rare positions and its sources lie up to six points below the targets: a point
 // below the bar holds no checker, so a source there never serves.
-int Wcov(int p) { return p < 0 ? 0 : Wpos(p); }
+int WcovRead(int p) { return p < 0 ? 0 : Wpos(p); }
+
+// The count reads the candidate position some thousand times: it reads a copy
+// taken at its start, with the empty cells of WcovRead laid out on both sides.
+// Points beyond the copy are read through WcovRead itself.
+constexpr int kCoverPad = 40;
+int coverCells[kCoverPad + 31 + kCoverPad];
+
+void copyCoverCells() {
+    std::fill(std::begin(coverCells), std::end(coverCells), 0);
+    for (int p = 0; p <= 25; ++p) coverCells[p + kCoverPad] = workBoard.a[p];
+}
+
+int Wcov(int p) {
+    if (p < -kCoverPad || p > 30 + kCoverPad) return WcovRead(p);
+    CORVELL_CHECK(p <= 30);  // as W: a read past cell 30 is seen in debug builds
+    return coverCells[p + kCoverPad];
+}
 
 // ---------------------------------------------------------------------------
 // Cover rolls
@@ -64,6 +87,24 @@ int singleMoveNeed(int src, int p) {
     return need;
 }
 
+// The count asks for the threshold of the same source and target many times over
+// (once per roll that reaches the target with that die), and the threshold does
+// not change while the count runs: each is computed once per count.
+constexpr int kNeedUnknown = -32768;
+int singleMoveNeeds[31][7];
+
+void forgetSingleMoveNeeds() {
+    for (auto& row : singleMoveNeeds) std::fill(std::begin(row), std::end(row), kNeedUnknown);
+}
+
+int singleMoveNeedOnce(int src, int p) {
+    const int d = p - src;
+    if (p < 0 || p > 30 || d < 1 || d > 6) return singleMoveNeed(src, p);
+    int& kept = singleMoveNeeds[p][d];
+    if (kept == kNeedUnknown) kept = singleMoveNeed(src, p);
+    return kept;
+}
+
 // Doublet threshold for a checker of src that helps make point t.
 int doubletMakeNeed(int src, int t) {
     int need = 1;
@@ -102,7 +143,7 @@ int coverKindAtTarget(const CoverScan& cs, int a, int b, int p) {
 
     // The checker that reaches p with the first die, and what it must leave behind.
     src = p - b;
-    need = singleMoveNeed(src, p);
+    need = singleMoveNeedOnce(src, p);
 
     // Hit on p and go on to the blot a points further.
     if (myHomeBlots == 1 && Wcov(p) == -1 && Wcov(src) > need && Wcov(p + a) == 1) kind = 9;
@@ -206,7 +247,7 @@ int coverKindAtTarget(const CoverScan& cs, int a, int b, int p) {
     // Other rolls. One checker from each die's source makes p.
     if (Wcov(src) > need) {
         const int srcA = p - a;
-        const int needA = singleMoveNeed(srcA, p);
+        const int needA = singleMoveNeedOnce(srcA, p);
         if (Wcov(srcA) > needA) kind = 2;
     }
     if (kind > 0) return kind;
@@ -446,23 +487,94 @@ void scoreHeapOnNineteen() {
 // The blocks
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The cover-roll count reads the two boards, the candidate's features and scalars
+// below and two start-position words, nothing of the turn-wide words: it is the
+// same in the pre-pass's evaluation and in the main pass, and is kept per
+// candidate with its exact inputs.
+struct CoverInputs {
+    word board[31];
+    word workBoard[31];
+    word words[13];
+
+    // Word arrays without padding: equal exactly when their bytes are.
+    bool operator==(const CoverInputs& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+};
+
+static_assert(std::has_unique_object_representations_v<CoverInputs>);
+
+struct CoverOutputs {
+    word marks[67];  // rollTable cells 100..166
+    word term;       // scoreTerm5
+    word coverRolls;
+};
+
+CandidateMemo<CoverInputs, CoverOutputs> coverMemo;
+
+void readCoverInputs(CoverInputs& in) {
+    for (int p = 0; p <= 30; ++p) in.board[p] = board.a[p];
+    for (int p = 0; p <= 30; ++p) in.workBoard[p] = workBoard.a[p];
+    const word words[13] = {featOppBack,     featMyHomePoints, featOppTrapped,      featShots,
+                            featMyBack,      featDistantShots, featMyCheckersOutsideHome,
+                            myPrimeLow,      myPrimeLength,    myPrimeHigh,         myHomeBlots,
+                            oppBackBefore,   myBackOutsideBefore};
+    for (int k = 0; k < 13; ++k) in.words[k] = words[k];
+}
+
+void markCoverRolls();
+
+}  // namespace
+
 void countCoverRolls(StructureLocals& L) {
+    auto* slot = coverMemo.slotFor(loopIndex);
+    CoverInputs in;
+    if (slot != nullptr) {
+        readCoverInputs(in);
+        if (const CoverOutputs* kept = coverMemo.find(slot, in)) {
+            for (int k = 0; k <= 66; ++k) rollTable.a[100 + k] = kept->marks[k];
+            scoreTerm5 = kept->term;
+            featCoverRolls = kept->coverRolls;
+            return;
+        }
+    }
+    markCoverRolls();
+    if (slot != nullptr) {
+        slot->in = in;
+        for (int k = 0; k <= 66; ++k) slot->out.marks[k] = rollTable.a[100 + k];
+        slot->out.term = scoreTerm5.raw();
+        slot->out.coverRolls = featCoverRolls;
+        slot->filled = true;
+    }
+}
+
+namespace {
+
+// Marks in rollTable cells 100..166 the rolls that cover or use the blots left.
+void markCoverRolls() {
+    copyCoverCells();
+    forgetSingleMoveNeeds();
     rollTable.clear(100, 166);
     scoreTerm5 = 0;
     const CoverScan cs = coverStartAndBlots();
+
+    // Every roll scans the same points: those above s, up to the first that ends
+    // the scan, that hold fewer than two of the mover's checkers. They are listed
+    // once, in scan order.
+    static std::vector<int> targets;
+    targets.clear();
+    for (int p = cs.s + 1;; ++p) {
+        if (Wcov(p) < 2) targets.push_back(p);
+        if (p > 23 || p == featOppBack || (p == myPrimeHigh + 1 && featOppBack < 19)) break;
+    }
 
     for (int a = 1; a <= 6; ++a) {
         for (int b = 1; b <= 6; ++b) {
             if (rollTable[100 + 10 * b + a] > 0) continue;
             int kind = 0;
-            int p = cs.s;
-            for (;;) {
-                p = p + 1;
-                if (Wcov(p) < 2) {
-                    kind = coverKindAtTarget(cs, a, b, p);
-                    if (kind > 0) break;
-                }
-                if (p > 23 || p == featOppBack || (p == myPrimeHigh + 1 && featOppBack < 19)) break;
+            for (const int p : targets) {
+                kind = coverKindAtTarget(cs, a, b, p);
+                if (kind > 0) break;
             }
             if (kind > 0) {
                 rollTable[100 + 10 * b + a] = 1;
@@ -475,6 +587,8 @@ void countCoverRolls(StructureLocals& L) {
     for (int i = 100; i <= 166; ++i) marks += rollTable[i];
     featCoverRolls = marks;
 }
+
+}  // namespace
 
 void applyMidPointRules(StructureLocals& L) {
     L.pointValueDiscount = 0;

@@ -10,15 +10,6 @@ namespace tessaron {
 
 namespace {
 
-void ClearScoreWords() {
-    scoreTerm1 = 0;
-    scoreTerm2 = 0;
-    scoreTerm3 = 0;
-    scoreTerm4 = 0;
-    scoreTerm5 = 0;
-    scoreTerm6 = 0;
-}
-
 // The safest candidates (or those behind which a full run of the mover traps the
 // opponent) while some candidate leaves at most 10 shots.
 void ScoreSafestBearIn() {

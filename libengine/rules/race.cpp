@@ -12,15 +12,6 @@ namespace tessaron {
 
 namespace {
 
-void ClearScoreWords() {
-    scoreTerm1 = 0;
-    scoreTerm2 = 0;
-    scoreTerm3 = 0;
-    scoreTerm4 = 0;
-    scoreTerm5 = 0;
-    scoreTerm6 = 0;
-}
-
 void CountRaceRolls() {
     evalPath = EvalPathCode::Race;
     scoreTerm4 = 0;

@@ -134,11 +134,12 @@ void scoreBehindFivePointRun() {
 // ---------------------------------------------------------------------------
 
 // The top of his run lies less than six points above a, the mover's highest point
-// below his run holding two or more checkers. Without such a point the test fails.
+// below his run holding two or more checkers; the bar (cell 0) is the lowest such
+// point. Without such a point the test fails.
 bool hisRunTopWithinSixOfMyAnchor() {
     int a = oppPrimeLow - 1;
-    while (a >= 1 && W(a) < 2) --a;
-    if (a < 1) return false;
+    while (a >= 0 && W(a) < 2) --a;
+    if (a < 0) return false;
     return oppPrimeHigh < a + 6;
 }
 

@@ -27,12 +27,11 @@ struct ExposureLocals {
 // Home-board rules: no opponent checker in the mover's home board or on the bar
 // ---------------------------------------------------------------------------
 
-// From just below the mover's highest blot down over the points that hold two or
-// more checkers and lost none: true when the point where this stops is not made.
+// From the mover's highest blot down over the points that hold two or more
+// checkers and lost none: true when the point where this stops is not made.
 bool HighestBlotRestsOnOpenPoint() {
     int q = 24;
     while (q > 0 && W(q) != 1) --q;
-    q = q - 1;
     while (q > 0 && W(q) >= 2 && B(q) <= W(q)) --q;
     return W(q) < 2;
 }

@@ -50,6 +50,11 @@ TEST_F(DoublingTest, ThePauseEndsOnlyWhenTheTimeOfDayPassesTheStartPlusTheWait) 
     clock_.timeOfDay = 36000.0;
     WaitOnTimeOfDay(1.0);  // start 36000.25; readings .5, .75, 36001, 36001.25, 36001.5
     EXPECT_EQ(clock_.timeOfDay, 36001.5);
+    // Between the readings the wait sleeps until the deadline (36001.25) instead
+    // of spinning: 750, 500, 250 and 0 ms are left after the first four readings.
+    // The fake clock does not move for a pause, so the readings stay the same.
+    EXPECT_EQ(clock_.pauses, 4);
+    EXPECT_EQ(clock_.pausedMs, 1500.0);
     clock_.timeOfDay = 86399.25;  // the day turns over: the wait ends below one second
     WaitOnTimeOfDay(1.0);
     EXPECT_EQ(FakeClock::Wrap(clock_.timeOfDay), 0.0);

@@ -343,6 +343,48 @@ TEST_F(LibraryBackEscape, AnchorBonusLooksForTheMoversPointBelowHisRun) {
     EXPECT_EQ(t::scoreTerm6, 1 + 11 + 20 + 2 + 1500);
 }
 
+TEST_F(LibraryBackEscape, AnchorBonusCountsTheMoversCheckersOnTheBarAsHisLowestPoint) {
+    // No run of his, the mover's anchor on 3 above it, and checkers of the mover on
+    // the bar: with two or more there, the bar is his highest point below the run
+    // that holds two, and the top of the run (0) lies less than six points above it.
+    struct Case {
+        int onBar;
+        int expected;
+    };
+    for (const Case c : {Case{2, 1500 + 500}, Case{3, 1500 + 500}, Case{1, 1500}}) {
+        SetUp();
+        t::board[0] = static_cast<t::word>(c.onBar);
+        t::workBoard[0] = static_cast<t::word>(c.onBar);
+        t::board[3] = 2;
+        t::workBoard[3] = 2;
+        t::myBackBefore = 0;
+        t::featMyBack = 0;
+        t::featMyBackPastPrime = 12;
+        t::oppPrimeLength = 0;
+        t::oppPrimeLow = 1;
+        t::oppPrimeHigh = 0;
+        t::oppBackBefore = 24;
+        t::featOppBack = 24;
+        t::oppBackOutsideBefore = 13;
+        t::featOppBackOutfield = 13;
+        t::myPrimeLow = 19;
+        t::myPrimeHigh = 20;
+        t::myPrimeLowBefore = 25;
+        t::myEnterChance = 56;
+        t::featShots = 6;
+        t::minShots = 5;
+        t::maxMyBack = 12;
+        t::featMyTrapped = static_cast<t::word>(c.onBar);
+        t::featMyTrappedBefore = static_cast<t::word>(c.onBar);
+        t::featMyAnchors = 1;
+        t::featMyAnchorsBefore = 1;
+        t::OldScoreBackEscape();
+        // 0 to start; no point of the mover on 1 to count; then 1500, and 500 more
+        // when the bar holds two or more.
+        EXPECT_EQ(t::scoreTerm6, c.expected) << c.onBar << " on the bar";
+    }
+}
+
 TEST_F(LibraryBackEscape, RaceRuleNeedsTheMoversLowestPointAboveSix) {
     // Behind in the race, his rearmost checker below the mover's run, no hit
     // possible, his outfield checker on 13.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <random>
 
+#include "libengine/terms/structure.h"
 #include "tests/libengine/structure_fixture.h"
 
 using namespace libtest;
@@ -266,6 +267,49 @@ TEST_F(LibraryStructure, HomeBlotsClearedWhileHisCheckersAreOutside) {
         score[blotsBefore] = t::scoreTerm5;
     }
     EXPECT_EQ(score[2] - score[1], 40);
+}
+
+TEST_F(LibraryStructure, NewHomeBlotsWithHisCheckersOutside) {
+    // His rearmost checker on 15; no home blot before the play, some after it, the
+    // highest not just above the run: the home blots are charged 30 each, also when
+    // the point below the highest blot gave it a checker and is still made.
+    Board before{};
+    before[2] = 3;
+    before[12] = 2;
+    before[19] = 2;
+    before[20] = 3;
+    before[21] = 2;
+    before[23] = 3;
+    before[15] = -3;
+    before[5] = -6;
+    before[6] = -6;
+    struct Case {
+        int from, to, charge;
+    };
+    const Case cases[] = {
+        {23, 24, -30},  // 23 keeps two checkers below the blot on 24
+        {21, 24, -60},  // blots on 21 and 24, 23 untouched, 22 open
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Board after = before;
+        after[c.from] -= 1;
+        after[c.to] += 1;
+        Analyse(before, after);
+        ASSERT_EQ(t::myHomeBlotsBefore, 0) << c.from;
+        ASSERT_LT(t::featOppBack, 19) << c.from;
+        ASSERT_FALSE(t::W(t::myPrimeHigh + 1) == 1 && t::B(t::myPrimeHigh + 1) < 2) << c.from;
+        t::scoreTerm5 = 0;
+        t::structure::ScoreHomeBoardAndExposureRules();
+        const int charged = t::scoreTerm5;
+        // The same words with a home blot before the play: the charge does not apply
+        // and the blots cleared stay at 40 x (1 - blots after) for the one home blot.
+        t::myHomeBlotsBefore = 1;
+        t::scoreTerm5 = 0;
+        t::structure::ScoreHomeBoardAndExposureRules();
+        const int uncharged = t::scoreTerm5 - 40 * (1 - t::myHomeBlots);
+        EXPECT_EQ(charged - uncharged, c.charge) << c.from;
+    }
 }
 
 namespace {

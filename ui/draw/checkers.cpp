@@ -97,16 +97,19 @@ public:
     TickClock() : frequency_(theClock().HighResFrequency()) {
         if (frequency_ <= 0) frequency_ = 1;
     }
+    static constexpr double kMsPerTick = 0.2;  // 5000 ticks a second
+
     long long Now() const {
         return roundEvenWide(static_cast<ext>(theClock().HighResCounter()) * 5000 / static_cast<ext>(frequency_));
     }
-    // Reads the ticks until they pass the deadline; answers the tick that did.
+    // Reads the ticks until they pass the deadline, sleeping in between until the
+    // tick after it is due; answers the tick that passed.
     long long WaitPast(long long deadline) const {
-        long long now;
-        do {
-            now = Now();
-        } while (now <= deadline);
-        return now;
+        for (;;) {
+            const long long now = Now();
+            if (now > deadline) return now;
+            theClock().Pause(static_cast<double>(deadline + 1 - now) * kMsPerTick);
+        }
     }
 
 private:
@@ -119,6 +122,7 @@ void PauseOnTimeOfDay(double seconds) {
     for (;;) {
         const double now = theClock().TimeOfDay();
         if (now >= start + seconds || now < 1.0) return;
+        theClock().Pause(1000.0 * (start + seconds - now));  // sleep until the deadline
     }
 }
 

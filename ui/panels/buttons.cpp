@@ -84,13 +84,14 @@ void DrawReleased(Handle dc, const HeldButton& b) {
     Outline(dc, b.x0 + 3, b.y0 + 3, b.x1 - 3, b.y1 - 3, 7);
 }
 
-// Lets the pressed look show for a tenth of a second (a busy wait on the time of
-// day; a reading below 1 second means the clock passed midnight).
+// Lets the pressed look show for a tenth of a second (a wait on the time of day;
+// a reading below 1 second means the clock passed midnight).
 void WaitTenthSecond() {
     const double start = theClock().TimeOfDay();
     for (;;) {
         const double now = theClock().TimeOfDay();
         if (now > start + 0.1 || now < 1.0) break;
+        theClock().Pause(1000.0 * (start + 0.1 - now));  // sleep until the deadline
     }
 }
 

@@ -6,8 +6,8 @@
 // away and a "Reset" button for the results is left on the panel.
 //
 // The figure is prepared in the square save-under buffer and copied into the
-// window; every wait is a busy wait, so a call runs to its end inside the
-// message that caused it.
+// window; every wait sleeps on the clock without handling messages, so a call
+// runs to its end inside the message that caused it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -35,7 +35,10 @@ constexpr int kSettleSize = 50;
 
 // Waits until the tick count passes limit.
 void WaitForTick(std::uint32_t limit) {
-    while (static_cast<std::int32_t>(theClock().TickCount() - limit) < 0) {
+    for (;;) {
+        const std::int32_t behind = static_cast<std::int32_t>(theClock().TickCount() - limit);
+        if (behind >= 0) break;
+        theClock().Pause(-static_cast<double>(behind));  // sleep until the limit
     }
 }
 

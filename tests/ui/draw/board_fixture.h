@@ -54,6 +54,13 @@ public:
         return static_cast<double>(micros) / 1e6;
     }
     void Sleep(int ms) override { micros += 1000LL * ms; }
+    // Pauses of the waits: counted; time does not move for them.
+    int pauses = 0;
+    double pausedMs = 0.0;
+    void Pause(double ms) override {
+        ++pauses;
+        pausedMs += ms;
+    }
 
     // The animation's ticks (1/5000 s) and the milliseconds of the current time.
     long long Ticks() const { return (micros + 100) / 200; }

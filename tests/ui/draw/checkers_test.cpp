@@ -189,6 +189,18 @@ TEST_F(AnimateTest, ASlideRunsAlongTheLongerAxisWithTheOtherLaggingBehind) {
     EXPECT_TRUE(script().sounds.empty());
 }
 
+// The slide waits for each step's deadline by sleeping on the clock, not by
+// reading it over and over; the clock's readings and so the frames stay the same.
+TEST_F(AnimateTest, TheSlideSleepsUntilEachStepsDeadline) {
+    Trip(200, 100, 210, 130, 10);
+    const std::int64_t readsBefore = clock.counterReads;
+    Animate();
+    ASSERT_EQ(Frames().size(), 29u);
+    EXPECT_GE(clock.pauses, 29);
+    EXPECT_GT(clock.pausedMs, 0.0);
+    EXPECT_GT(clock.counterReads - readsBefore, 29);
+}
+
 TEST_F(AnimateTest, AlongXWhenWiderAndTowardsSmallerCoordinates) {
     Trip(300, 200, 260, 191, 10);
     Animate();
