@@ -10,6 +10,11 @@
 // is the same on every run; the rollouts run on the program's generator with a
 // fixed state. Timings come from the real steady clock.
 //
+// The library engine (the export OLD, which plays at 80% and 60%) is measured on
+// the same positions with rolls of its own and a fixed time of day: its time per
+// move and its own play signature, a checksum of the plays it chooses, printed on
+// lines of their own after the program's.
+//
 // Usage: bench [rollout games, default 360]
 #include <array>
 #include <chrono>
@@ -25,6 +30,7 @@
 #include "engine/words.h"
 #include "game/game.h"
 #include "game/shell_words.h"
+#include "libengine/tessaron.h"
 #include "tests/support/headless/shell_record.h"
 
 namespace {
@@ -36,6 +42,10 @@ constexpr int kRandomPositions = 60;
 constexpr int kRollsPerPosition = 6;
 constexpr std::uint32_t kPositionSeed = 20240611u;
 constexpr std::uint32_t kRollSeed = 7u;
+constexpr int kLibraryRollsPerPosition = 6;
+constexpr std::uint32_t kLibraryRollSeed = 11u;
+// The library's time of day for every search (seconds since midnight).
+constexpr double kLibraryTimeOfDay = 45296.787;
 
 // Hand-made positions in White's orientation.
 std::vector<Cells> handMadePositions() {
@@ -146,6 +156,47 @@ void quietGameWords() {
     corvell::rolloutFromDialog = 1;  // no "Please wait" panel
 }
 
+// Every position with rolls of its own for the side to move, through OLD.
+void libraryBench(const std::vector<Cells>& positions) {
+    TessaronSetTimeOfDayForTests(kLibraryTimeOfDay);
+    std::mt19937 rollRng(kLibraryRollSeed);
+    Checksum signature;
+    long moves = 0;
+    std::chrono::duration<double> searchTime{0};
+    std::array<std::int16_t, 31> cells{};
+    std::array<std::int16_t, 801> step1{}, step2{}, step3{}, step4{};
+    for (std::size_t n = 0; n < positions.size(); ++n) {
+        for (int r = 0; r < kLibraryRollsPerPosition; ++r) {
+            std::int16_t d1 = static_cast<std::int16_t>(1 + rollRng() % 6);
+            std::int16_t d2 = static_cast<std::int16_t>(1 + rollRng() % 6);
+            if (d1 > d2) std::swap(d1, d2);
+            std::int16_t side = static_cast<std::int16_t>((n + r) % 2);
+            std::int16_t chosen = 0;
+            std::int16_t movesPerPlay = 0;
+            cells.fill(0);
+            for (int p = 0; p <= 25; ++p) cells[p] = static_cast<std::int16_t>(positions[n][p]);
+            const auto t0 = std::chrono::steady_clock::now();
+            OLD(&side, &chosen, &movesPerPlay, &d1, &d2, cells.data(), step1.data(), step2.data(), step3.data(),
+                step4.data());
+            searchTime += std::chrono::steady_clock::now() - t0;
+            ++moves;
+            signature.add(static_cast<int>(n));
+            signature.add(d1 * 10 + d2);
+            signature.add(side);
+            signature.add(movesPerPlay);
+            signature.add(chosen);
+            signature.add(step1[chosen]);
+            signature.add(step2[chosen]);
+            signature.add(step3[chosen]);
+            signature.add(step4[chosen]);
+        }
+    }
+    TessaronSetTimeOfDayForTests(-1.0);
+    std::printf("library moves searched: %ld\n", moves);
+    std::printf("library time per move: %.3f ms\n", 1000.0 * searchTime.count() / static_cast<double>(moves));
+    std::printf("library play signature: %016llx\n", static_cast<unsigned long long>(signature.h));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,5 +275,7 @@ int main(int argc, char** argv) {
     std::printf("rollout games per second: %.1f\n", static_cast<double>(games) / rolloutTime.count());
     std::printf("rollout checksum: %016llx\n", static_cast<unsigned long long>(rolloutSum.h));
     std::printf("signature: %016llx\n", static_cast<unsigned long long>(signature.h));
+
+    libraryBench(positions);
     return 0;
 }

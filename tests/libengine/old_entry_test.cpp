@@ -373,7 +373,13 @@ TEST(LibraryEntry, AnOverfullBoardFromOutsideStaysWithinTheLists) {
     for (int d : {1, 2}) {
         Call c(0, b, 1, d);
         c.Run();
-        EXPECT_EQ(c.chosen, 9);
+        // The closed-board rules score these plays (a run of 24 points with his
+        // checkers on the bar), so they no longer all tie: the pick is one of the
+        // best, handed back with nothing written past it.
+        EXPECT_GE(c.chosen, 0);
+        EXPECT_LE(c.chosen, 9);
+        for (int i = 0; i <= c.chosen; ++i) EXPECT_NE(c.step1[i], kMarker) << i;
+        EXPECT_EQ(c.step1[c.chosen + 1], kMarker);
         EXPECT_EQ(c.movesPerPlay, d == 1 ? 4 : 2);
     }
 }
