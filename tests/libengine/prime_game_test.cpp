@@ -10,13 +10,6 @@ namespace {
 
 class LibraryPrimeGame : public LibraryRuleSet {};
 
-// Whether the middle-game combiner is built: it always sets its own path 1..6.
-bool CombinerBuilt() {
-    t::evalPath = -77;
-    t::OldCombineContactScore();
-    return t::evalPath != -77;
-}
-
 // Before: the mover's run 17..22 with three checkers on 16 (a run of seven from
 // 16); after: his run 19..24. The opponent has a checker on his bar, a point on
 // 17 and his points 1, 3, 4 and 5.
@@ -100,7 +93,6 @@ TEST_F(LibraryPrimeGame, ThreeCheckersBehindOneMovedGoesToTheCombiner) {
     moved[1] = 2;
     moved[7] = 1;
     Analyse(ThreeBehindBefore(), moved);
-    if (!CombinerBuilt()) GTEST_SKIP() << "waits for the library's middle-game combiner";
     Analyse(ThreeBehindBefore(), moved);
     ASSERT_LT(t::myEscapeChance, 50);
     t::maxPrimeLength = 6;
