@@ -20,6 +20,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/clock.h"
 #include "platform/api.h"
 #include "platform/qt_internal.h"
 #include "resources/resources.h"
@@ -329,6 +330,23 @@ void ReleaseDC(Handle, Handle dc) {
     const Handle window = d->window;
     reg().objects.erase(dc);
     if (window != 0) platform::ShowWindowSurface(window);
+}
+
+void ReleaseDCWithinFrame(Handle, Handle dc) {
+    // A synchronous show costs far more than drawing a few pixels on the surface:
+    // shown at most once per frame, the rest waits for the next show.
+    static bool shownBefore = false;
+    static std::uint32_t lastShown = 0;
+    Dc* d = GetDcObj(dc);
+    if (d == nullptr) return;
+    const Handle window = d->window;
+    reg().objects.erase(dc);
+    if (window == 0) return;
+    const std::uint32_t now = theClock().TickCount();
+    if (shownBefore && now - lastShown < kDisplayFrameMs) return;
+    shownBefore = true;
+    lastShown = now;
+    platform::ShowWindowSurface(window);
 }
 
 Handle CreateCompatibleDC(Handle) {
