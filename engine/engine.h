@@ -9,6 +9,9 @@ namespace corvell {
 // Legal move generation.
 void GenerateMoves();
 void ApplyCandidate(const word& i);
+// Shows the thinking indicator's last count if it still waits to be shown (the
+// indicator shows at most once per display frame while the search runs).
+void ShowThinkingIndicator();
 
 // Move search and engine selection.
 void EngineMove();

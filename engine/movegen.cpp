@@ -298,8 +298,14 @@ void applyLargerDieRule() {
     }
 }
 
+// Drawn on the window's image but not yet shown.
+bool indicatorWaiting = false;
+
 // The running count of candidates examined, at the bottom left of the window;
-// only outside rollouts and when there is room below the board.
+// only outside rollouts and when there is room below the board. A synchronous
+// show per candidate would cost more than the search itself: the count is drawn
+// every time but shown at most once per display frame, and the search shows the
+// last count when it ends.
 void drawThinkingIndicator(int i) {
     if (!(rolloutTrialsDone == 0 && unit * 11 + boardTop + 26 < clientHeight - 19)) return;
     const Handle dc = GetDC(mainWindow);
@@ -307,10 +313,17 @@ void drawThinkingIndicator(int i) {
     DrawShape(dc, 80, clientHeight - 14, 108, clientHeight - 3, 9999, 9999, 3);
     const std::string text = NumText(i + 1);
     DrawBoardText(dc, 108 - 6 * static_cast<int>(text.size()), clientHeight - 15, 0, 18, 0, text);
-    ReleaseDC(mainWindow, dc);
+    ReleaseDCWithinFrame(mainWindow, dc);
+    indicatorWaiting = true;
 }
 
 }  // namespace
+
+void ShowThinkingIndicator() {
+    if (!indicatorWaiting) return;
+    indicatorWaiting = false;
+    GdiFlush();
+}
 
 void GenerateMoves() {
     prepareGeneration();

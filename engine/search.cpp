@@ -87,6 +87,7 @@ void ChooseMove() {
         if (evalPath > 0) KeepFewestShots();
         pickAmongTiedPlays();
     }
+    ShowThinkingIndicator();
     PlayChosenMove();
 }
 

@@ -40,6 +40,12 @@ constexpr ColourRef CLR_INVALID = 0xFFFFFFFFu;
 Handle GetDC(Handle window);
 // Gives the context back and shows what was drawn on the window at once.
 void ReleaseDC(Handle window, Handle dc);
+// Gives the context back and shows what was drawn on the window at most once per
+// display frame (kDisplayFrameMs on the tick clock since the last show made
+// here): within a frame the drawing waits, marked, for the next show of the
+// window (ReleaseDC, GdiFlush). For output drawn again and again in a tight loop.
+constexpr std::uint32_t kDisplayFrameMs = 15;
+void ReleaseDCWithinFrame(Handle window, Handle dc);
 // A memory context; it starts with a 1 x 1 surface until a bitmap is selected.
 Handle CreateCompatibleDC(Handle dc);
 bool DeleteDC(Handle dc);

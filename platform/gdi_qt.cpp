@@ -16,10 +16,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <tuple>
+#include <utility>
 #include <unordered_map>
 #include <variant>
 #include <vector>
 
+#include "engine/clock.h"
 #include "platform/api.h"
 #include "platform/qt_internal.h"
 #include "resources/resources.h"
@@ -237,16 +241,14 @@ QFont BuildFont(const LogFont& spec);
 // Fonts are asked for again and again with the same description (every text the
 // board draws creates and deletes its font): each description is built once.
 QFont MakeFont(const LogFont& spec) {
-    static QHash<QString, QFont> built;
-    const QString key = QString::fromStdString(spec.faceName) + '|' + QString::number(spec.height) + '|' +
-                        QString::number(spec.width) + '|' + QString::number(spec.escapement) + '|' +
-                        QString::number(spec.orientation) + '|' + QString::number(spec.weight) + '|' +
-                        QString::number(spec.italic) + QString::number(spec.underline) +
-                        QString::number(spec.strikeOut) + '|' + QString::number(spec.charSet);
-    auto it = built.constFind(key);
-    if (it != built.constEnd()) return *it;
+    using Key = std::tuple<std::string, int, int, int, int, int, bool, bool, bool, int>;
+    static std::map<Key, QFont> built;
+    Key key{spec.faceName, spec.height,  spec.width,     spec.escapement, spec.orientation,
+            spec.weight,   spec.italic,  spec.underline, spec.strikeOut,  spec.charSet};
+    auto it = built.find(key);
+    if (it != built.end()) return it->second;
     QFont f = BuildFont(spec);
-    built.insert(key, f);
+    built.emplace(std::move(key), f);
     return f;
 }
 
@@ -329,6 +331,23 @@ void ReleaseDC(Handle, Handle dc) {
     const Handle window = d->window;
     reg().objects.erase(dc);
     if (window != 0) platform::ShowWindowSurface(window);
+}
+
+void ReleaseDCWithinFrame(Handle, Handle dc) {
+    // A synchronous show costs far more than drawing a few pixels on the surface:
+    // shown at most once per frame, the rest waits for the next show.
+    static bool shownBefore = false;
+    static std::uint32_t lastShown = 0;
+    Dc* d = GetDcObj(dc);
+    if (d == nullptr) return;
+    const Handle window = d->window;
+    reg().objects.erase(dc);
+    if (window == 0) return;
+    const std::uint32_t now = theClock().TickCount();
+    if (shownBefore && now - lastShown < kDisplayFrameMs) return;
+    shownBefore = true;
+    lastShown = now;
+    platform::ShowWindowSurface(window);
 }
 
 Handle CreateCompatibleDC(Handle) {

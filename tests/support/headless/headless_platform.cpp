@@ -13,6 +13,7 @@ namespace corvell {
 // Drawing: no surfaces.
 Handle GetDC(Handle) { return 0; }
 void ReleaseDC(Handle, Handle) {}
+void ReleaseDCWithinFrame(Handle, Handle) {}
 Handle CreateCompatibleDC(Handle) { return 0; }
 bool DeleteDC(Handle) { return true; }
 Handle CreateCompatibleBitmap(Handle, int, int) { return 0; }
