@@ -325,11 +325,18 @@ Handle GetDC(Handle window) {
     return reg().Add(std::move(d));
 }
 
-void ReleaseDC(Handle, Handle dc) {
+// Gives the context back and answers the window it drew on (0 for none, or for
+// a context that does not exist).
+static Handle DropWindowDc(Handle dc) {
     Dc* d = GetDcObj(dc);
-    if (d == nullptr) return;
+    if (d == nullptr) return 0;
     const Handle window = d->window;
     reg().objects.erase(dc);
+    return window;
+}
+
+void ReleaseDC(Handle, Handle dc) {
+    const Handle window = DropWindowDc(dc);
     if (window != 0) platform::ShowWindowSurface(window);
 }
 
@@ -338,10 +345,7 @@ void ReleaseDCWithinFrame(Handle, Handle dc) {
     // shown at most once per frame, the rest waits for the next show.
     static bool shownBefore = false;
     static std::uint32_t lastShown = 0;
-    Dc* d = GetDcObj(dc);
-    if (d == nullptr) return;
-    const Handle window = d->window;
-    reg().objects.erase(dc);
+    const Handle window = DropWindowDc(dc);
     if (window == 0) return;
     const std::uint32_t now = theClock().TickCount();
     if (shownBefore && now - lastShown < kDisplayFrameMs) return;
