@@ -93,18 +93,10 @@ void TellUnsaved(const std::string& name) {
 // has been told) when the log could not be read or written.
 bool AppendToLog(const std::string& name, const std::string& text) {
     std::string content;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(name, ec)) {
-        std::ifstream in(name, std::ios::binary);
-        if (!in) {
-            TellUnsaved(name);
-            return false;
-        }
-        content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            TellUnsaved(name);
-            return false;
-        }
+    // A log that exists and cannot be read whole is never replaced.
+    if (!MayWriteOver(ReadKeptFile(name, content, kMaxChangedFileBytes))) {
+        TellUnsaved(name);
+        return false;
     }
     return SaveWholeFile(name, content + text);
 }
