@@ -222,7 +222,9 @@ std::string TurnText(bool rollerWhite) {
     if (rolledDie2 <= 0) return out;
     SortMoveCodes();
     text += PrintMoves();
-    if (!rollerWhite) return Fit(text, 33);
+    // White's turn fills the left column up to Black's in column 34; a turn of
+    // 33 characters or more is kept whole and one space parts it from Black's.
+    if (!rollerWhite) return text.size() >= 33 ? text + " " : Fit(text, 33);
     return text + kLineEnd;
 }
 
