@@ -9,12 +9,14 @@
 // log only once the move succeeds; when the old log cannot be moved, no new log
 // is started over it.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/numbers.h"
 #include "engine/textnum.h"
@@ -153,10 +155,58 @@ void SortMoveCodes() {
     }
 }
 
-// The moves of the turn as printed items: a checker that moves on without
-// stopping is one item from where it started, a hit is marked with "*".
-std::string PrintMoves() {
-    std::string text;
+// One printed item of a turn, in the mover's view: a checker from point `from`
+// (0: the bar) to point `to` (25: borne off), with "*" when it hit a blot.
+struct MoveItem {
+    int from;
+    int to;
+    bool hit;
+};
+
+// A position in the mover's view, cells 0..25: the mover's checkers positive,
+// the opponent's negative, 25 the opponent's bar.
+using ViewBoard = std::array<int, 26>;
+
+ViewBoard CopyView(word& (*cell)(int)) {
+    ViewBoard b{};
+    for (int p = 0; p <= 25; ++p) b[p] = cell(p);
+    return b;
+}
+
+// One checker move on a mover's-view position, as the log's reader makes it: a
+// blot on the destination goes to the opponent's bar. Answers false when the
+// move cannot be made (no checker on `from`, or a point the opponent holds);
+// hit tells whether it hit.
+bool MakeMove(ViewBoard& b, int from, int to, bool& hit) {
+    hit = false;
+    if (from < 0 || from > 24 || to <= from || b[from] < 1) return false;
+    b[from] -= 1;
+    if (to >= 25) return true;
+    if (b[to] < -1) return false;
+    if (b[to] == -1) {
+        hit = true;
+        b[to] = 0;
+        b[25] -= 1;
+    }
+    b[to] += 1;
+    return true;
+}
+
+// Whether the items, made one after another from the start position, reach the
+// position now with each hit marked where it happens.
+bool ItemsReplay(const std::vector<MoveItem>& items, ViewBoard b, const ViewBoard& now) {
+    for (const MoveItem& item : items) {
+        bool hit = false;
+        if (!MakeMove(b, item.from, item.to, hit) || hit != item.hit) return false;
+    }
+    return b == now;
+}
+
+// The moves of the turn as printed items by the chain rules: a checker that
+// moves on without stopping is one item from where it started, a hit is marked
+// with "*". Works on the scratch boards.
+std::vector<MoveItem> ChainItems() {
+    std::vector<MoveItem> items;
     const int d = rolledDie1;
     const bool doublet = rolledDie1 == rolledDie2;
     int r = 4;
@@ -199,12 +249,65 @@ std::string PrintMoves() {
         if (c >= 0) Start(c) = static_cast<word>(Start(c) - 1);
         if (!print) continue;
         if (to > 24) to = 25;
-        text += " " + std::to_string(25 - c) + "/" + std::to_string(25 - to);
+        MoveItem item{c, to, false};
         c = -1;
         if (to < 25 && Start(to) == -1) {
-            text += "*";
+            item.hit = true;
             Start(to) = 1;
         }
+        items.push_back(item);
+    }
+    return items;
+}
+
+// The moves of the turn as printed items made from the recorded checker moves
+// themselves: a move that goes on from where an earlier item ended without a
+// hit there lengthens that item. Every item names checkers that moved, and the
+// items replay to the position the moves reached.
+std::vector<MoveItem> StepItems(const std::vector<int>& codes, ViewBoard start) {
+    std::vector<MoveItem> items;
+    ViewBoard b = start;
+    for (const int code : codes) {
+        const int from = INTI(code / 10.0L);
+        const int to = std::min(code - 9 * from, 25);
+        bool hit = false;
+        MakeMove(b, from, to, hit);
+        MoveItem* longer = nullptr;
+        for (MoveItem& item : items) {
+            if (item.to == from && !item.hit) longer = &item;
+        }
+        if (longer != nullptr) {
+            longer->to = to;
+            longer->hit = hit;
+        } else {
+            items.push_back({from, to, hit});
+        }
+    }
+    // The hit marks go where the items, made in their printed order, hit.
+    for (MoveItem& item : items) MakeMove(start, item.from, item.to, item.hit);
+    return items;
+}
+
+// The moves of the turn as printed: " " + from + "/" + to in the mover's own
+// numbering (25 the bar, 0 borne off), "*" after a hit. The chain rules give
+// the printed form; where their items would not replay to the position the
+// turn reached (some doublets that bear off), the items are made from the
+// recorded moves instead.
+std::string PrintMoves() {
+    const ViewBoard start = CopyView(Start);
+    const ViewBoard now = CopyView(Now);
+    std::vector<int> codes;
+    for (int cell = kFirstMoveCode; cell <= kLastMoveCode && workArray[cell] > 0; ++cell) {
+        codes.push_back(workArray[cell]);
+    }
+
+    std::vector<MoveItem> items = ChainItems();
+    if (!ItemsReplay(items, start, now)) items = StepItems(codes, start);
+
+    std::string text;
+    for (const MoveItem& item : items) {
+        text += " " + std::to_string(25 - item.from) + "/" + std::to_string(25 - item.to);
+        if (item.hit) text += "*";
     }
     return text;
 }

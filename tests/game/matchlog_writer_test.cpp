@@ -95,6 +95,12 @@ protected:
     }
 };
 
+// White's column: the text padded to 33 characters.
+std::string Fit(std::string text) {
+    text.resize(std::max<std::size_t>(text.size(), 33), ' ');
+    return text;
+}
+
 const char* const kFivePointLog =
     " 5 point match\r\n"
     "\r\n"
@@ -282,6 +288,61 @@ TEST_F(LogWriterTest, HitsChainsAndTheNumberField) {
     }
 }
 
+// A doublet that bears off names the checkers that moved: a checker that goes
+// on from where another item ended is one item, and every item can be made in
+// turn on the position the turn started from.
+TEST_F(LogWriterTest, DoubletsThatBearOffNameTheCheckersThatMoved) {
+    struct Case {
+        const char* name;
+        int side;                                   // the mover: 0 White, 1 Black
+        std::vector<std::pair<int, int>> checkers;  // (own point, count) of the mover
+        std::vector<int> blots;                     // own points with an opponent blot
+        int d;
+        std::vector<std::pair<int, int>> moves;  // as played, in the mover's numbering
+        std::string turn;
+    } cases[] = {
+        {"one checker left on the 2-point", 0, {{2, 1}}, {}, 1, {{2, 1}, {1, 0}}, "11: 2/0"},
+        {"the second checker from the 1-point", 0, {{6, 1}, {1, 1}}, {}, 2, {{6, 4}, {4, 2}, {2, 0}, {1, 0}},
+         "22: 6/0 1/0"},
+        {"one checker moves home and off", 0, {{5, 1}, {2, 1}}, {}, 3, {{5, 2}, {2, 0}, {2, 0}}, "33: 5/0 2/0"},
+        {"moves inside the home board and off", 0, {{8, 1}, {5, 1}, {2, 1}}, {}, 4,
+         {{8, 4}, {5, 1}, {4, 0}, {2, 0}}, "44: 8/0 5/1 2/0"},
+        {"a hit on the way off", 0, {{6, 1}, {2, 1}}, {4}, 2, {{6, 4}, {4, 2}, {2, 0}, {2, 0}}, "22: 6/4* 4/0 2/0"},
+        {"a hit with the last checker", 0, {{3, 1}}, {2}, 1, {{3, 2}, {2, 1}, {1, 0}}, "11: 3/2* 2/0"},
+        {"Black: one checker left on the 2-point", 1, {{2, 1}}, {}, 1, {{2, 1}, {1, 0}}, "11: 2/0"},
+        {"Black: the second checker from the 1-point", 1, {{6, 1}, {1, 1}}, {}, 2,
+         {{6, 4}, {4, 2}, {2, 0}, {1, 0}}, "22: 6/0 1/0"},
+        // Doublets that do not bear off keep their chains.
+        {"a chain through a hit", 0, {{13, 2}, {6, 5}}, {10}, 3, {{13, 10}, {10, 7}, {13, 10}, {10, 7}},
+         "33: 13/10* 13/7 10/7"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        // The mover's checkers on their own points, the opponent's blots, and
+        // the rest of the opponent's checkers on his 1-point (the mover's 24).
+        gametest::SetBoard({});
+        int opponent = 15;
+        const int s = c.side == 0 ? 1 : -1;
+        auto cell = [&c](int own) { return c.side == 0 ? 25 - own : own; };
+        for (auto [point, count] : c.checkers) board[cell(point)] = static_cast<word>(s * count);
+        for (int point : c.blots) {
+            board[cell(point)] = static_cast<word>(-s);
+            --opponent;
+        }
+        board[cell(24)] = static_cast<word>(-s * opponent);
+        StartLog();
+        logMoveNo = 99;  // the names line is written already
+        Turn(c.side, c.d, c.d, c.moves);
+        NextRoll();
+        const std::string log = FileContent("TESSARON.GAM");
+        if (c.side == 0) {
+            EXPECT_EQ(log, Fit(" 00) " + c.turn)) << c.name;
+        } else {
+            EXPECT_EQ(log, c.turn + "\r\n") << c.name;
+        }
+    }
+}
+
 // White's turns of every length: one shorter than the column keeps Black's turn
 // in column 34; one of 33 characters or more is written whole, and one space
 // parts it from Black's turn.
@@ -368,6 +429,168 @@ TEST_F(LogWriterTest, DISABLED_TheReaderReadsWhiteTurnsLongerThanTheColumn) {
         NextRoll();
         ExpectLongTurnReadBack(c);
     }
+}
+
+// A directory on memory-backed storage, made current for its lifetime, when the
+// system has one; otherwise the current directory stays. Every log entry is
+// made durable on disk, and a sweep writes thousands of them.
+class MemoryDirectory {
+public:
+    MemoryDirectory() : previous_(std::filesystem::current_path()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory("/dev/shm", ec)) return;
+        std::string pattern = "/dev/shm/corvell-log-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) return;
+        dir_ = pattern;
+        std::filesystem::current_path(dir_, ec);
+    }
+    ~MemoryDirectory() {
+        std::error_code ec;
+        std::filesystem::current_path(previous_, ec);
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+    MemoryDirectory(const MemoryDirectory&) = delete;
+    MemoryDirectory& operator=(const MemoryDirectory&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path dir_;
+};
+
+// A position in the mover's view (cells 0..25, the mover positive from his bar
+// 0 up to his home board 19..24, the opponent's bar 25).
+using View = std::array<int, 26>;
+
+// Reads a turn's moves back as the replay does and makes them on the position
+// the turn started from. Answers the position reached, or nothing when a move
+// cannot be made or a hit mark stands where no blot is hit (or is missing).
+std::optional<View> ReadBack(const std::string& moves, View b) {
+    const auto read = ParseLogMoves(moves);
+    if (!read) return std::nullopt;
+    std::vector<bool> marks;
+    std::istringstream items(moves);
+    for (std::string item; items >> item;) marks.push_back(item.find('*') != std::string::npos);
+    if (marks.size() != read->size()) return std::nullopt;
+    for (std::size_t i = 0; i < read->size(); ++i) {
+        const int from = 25 - (*read)[i].from;
+        const int to = 25 - (*read)[i].to;
+        if (from < 0 || from > 24 || b[from] < 1) return std::nullopt;
+        b[from] -= 1;
+        bool hit = false;
+        if (to < 25) {
+            if (b[to] < -1) return std::nullopt;
+            if (b[to] == -1) {
+                hit = true;
+                b[to] = 0;
+                b[25] -= 1;
+            }
+            b[to] += 1;
+        }
+        if (hit != marks[i]) return std::nullopt;
+    }
+    return b;
+}
+
+// Every legal doublet play, from positions of every kind (contact, bearing in,
+// bearing off with the opponent's blots in the home board), for either side:
+// the written turn, read back, makes the same position with its hits marked.
+TEST_F(LogWriterTest, EveryDoubletPlayReadsBackToThePositionItReached) {
+    MemoryDirectory memory;
+    std::mt19937 rng(55);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int turns = 0;
+    int bearOffs = 0;
+    for (int n = 0; n < 48; ++n) {
+        const int kind = n % 3;
+        const int side = (n / 3) % 2;
+        WordArray<31> start;
+        if (kind == 0) {
+            fx::RandomPosition(rng, start);
+        } else {
+            // The mover from his point `low` up, the opponent anywhere below
+            // the mover's 19 point and now and then a blot above it.
+            start.clear(0, 30);
+            const int low = kind == 1 ? 19 : 13;
+            for (int k = pick(1, 15); k > 0; --k) {
+                const int p = pick(low, 24);
+                start[p] = static_cast<word>(start[p] + 1);
+            }
+            for (int k = pick(1, 15); k > 0;) {
+                const int p = pick(1, 24);
+                if (start[p] > 0 || (p >= 19 && (start[p] != 0 || pick(0, 2) > 0))) continue;
+                start[p] = static_cast<word>(start[p] - 1);
+                --k;
+            }
+        }
+        for (int d = 1; d <= 6; ++d) {
+            // The legal plays, from the engine's move generator.
+            for (int p = 0; p <= 25; ++p) board[p] = start[p];
+            sideToMove = 0;
+            die1 = die2 = static_cast<word>(d);
+            const word height = clientHeight;
+            clientHeight = 0;  // no thinking indicator
+            GenerateMoves();
+            clientHeight = height;
+            if (diceToPlay == 0) continue;
+            std::vector<std::array<int, 4>> plays;
+            for (int i = 0; i <= lastCandidate; ++i) {
+                plays.push_back({moveStep1[i], moveStep2[i], moveStep3[i], moveStep4[i]});
+            }
+            const std::size_t step = std::max<std::size_t>(1, plays.size() / 6);
+            for (std::size_t i = 0; i < plays.size(); i += step) {
+                View before{};
+                View after{};
+                for (int p = 0; p <= 25; ++p) before[p] = start[p];
+                after = before;
+                bool bearsOff = false;
+                for (int code : plays[i]) {
+                    if (code <= 0) continue;
+                    bool hit = false;
+                    const int from = code / 10;
+                    const int to = code - 9 * from;
+                    bearsOff |= to >= 25;
+                    after[from] -= 1;
+                    if (to < 25) {
+                        hit = after[to] == -1;
+                        if (hit) {
+                            after[to] = 0;
+                            after[25] -= 1;
+                        }
+                        after[to] += 1;
+                    }
+                }
+                // The board as the game holds it: White's view, or Black's turned.
+                for (int p = 0; p <= 25; ++p) {
+                    workBoard[p] = static_cast<word>(side == 0 ? before[p] : -before[25 - p]);
+                    board[p] = static_cast<word>(side == 0 ? after[p] : -after[25 - p]);
+                }
+                workArray.clear(880, 885);
+                logCursor = 880;
+                for (int code : plays[i]) {
+                    if (code > 0) workArray[++logCursor] = static_cast<word>(code);
+                }
+                rolledDie1 = rolledDie2 = static_cast<word>(d);
+                myCheckers = oppCheckers = 15;
+                logMoveNo = 99;
+                sideToMove = static_cast<word>(side);
+                std::filesystem::remove("TESSARON.GAM");
+                NextRoll();
+
+                // White's turn stands after the number field, Black's alone on
+                // its line.
+                const std::string log = FileContent("TESSARON.GAM");
+                const std::size_t colon = log.find(':');
+                ASSERT_NE(colon, std::string::npos) << log;
+                const auto reached = ReadBack(log.substr(colon + 1), before);
+                ASSERT_TRUE(reached.has_value()) << (side == 0 ? "White " : "Black ") << log;
+                EXPECT_EQ(*reached, after) << (side == 0 ? "White " : "Black ") << log;
+                ++turns;
+                bearOffs += bearsOff ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(turns, 1000);
+    EXPECT_GT(bearOffs, 200);
 }
 
 // ---------------------------------------------------------------------------
