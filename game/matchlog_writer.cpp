@@ -354,15 +354,30 @@ std::string DoubleText(bool rollerWhite) {
     return out;
 }
 
-// A result; answers in finished whether the log ends with it.
-std::string ResultText(bool rollerWhite, bool& finished) {
+// A result in the winner's column: White's from column 1, Black's with "wins"
+// in column 34. Without a resignation the side about to roll lost (it could not
+// bear off first, or its double was dropped, or it dropped); after a
+// resignation the resigning side lost. Answers in finished whether the log ends
+// with it.
+std::string ResultText(bool rollerWhite, bool resigned, bool& finished) {
     std::string out;
     const int points = logEvent() / -10;
     std::string text = "     wins" + NumText(points) + " point";
-    if (rollerWhite) {
+    const bool blackWins = resigned ? logResigningSide == 0 : rollerWhite;
+    // The last line holds White's column only when White moved last: his turn,
+    // or his answer to Black's double.
+    const bool lineOpen = logSavedSide() == 0;
+    if (blackWins) {
         text = std::string(28, ' ') + text;
-        if (rolledDie2 == 0) text = text.substr(32);
-    } else if (rolledDie2 > 0) {
+        if (lineOpen) {
+            if (resigned) {
+                out += kLineEnd;
+            } else {
+                // White dropped: the result follows "Drops" on its line.
+                text = text.substr(32);
+            }
+        }
+    } else if (lineOpen) {
         out += kLineEnd;
     }
     if (matchLength > 0 && blackScore < matchLength && whiteScore < matchLength) {
@@ -382,7 +397,9 @@ std::string ResultText(bool rollerWhite, bool& finished) {
 // An entry for what has happened since the last call.
 void WriteEntry() {
     // An entry is written while both sides have checkers on the board, or when
-    // the last turn changed the position; never while rolledDie1 is 0.
+    // the last turn changed the position; never while rolledDie1 is 0. The
+    // result of a resignation is always written: it may come before any roll
+    // after a taken double, or after a turn that could not move.
     int p = 25;
     for (int i = 0; i <= 24; ++i) {
         if (workBoard[i] != board[i]) {
@@ -391,10 +408,11 @@ void WriteEntry() {
         }
     }
     if (myCheckers > 0 && oppCheckers > 0) p = 1;
+    const bool resigned = logEvent() < -2 && (logResigningSide == 0 || logResigningSide == 1);
 
     bool finished = false;
     bool written = true;
-    if (!(p == 25 || rolledDie1 <= 0)) {
+    if (resigned || !(p == 25 || rolledDie1 <= 0)) {
         const std::string name = "TESSARON" + Extension();
         std::string out;
         if (logMoveNo == 0) out += NamesLine(logEvent() < -2);
@@ -415,9 +433,10 @@ void WriteEntry() {
             }
         }
 
-        out += TurnText(rollerWhite);
+        // After a taken double (rolledDie1 0) the last turn is written already.
+        if (rolledDie1 > 0) out += TurnText(rollerWhite);
         if (logEvent() == -2) out += DoubleText(rollerWhite);
-        if (logEvent() < -2) out += ResultText(rollerWhite, finished);
+        if (logEvent() < -2) out += ResultText(rollerWhite, resigned, finished);
 
         written = AppendToLog(name, out);
         sideToMove = logSavedSide();

@@ -93,6 +93,22 @@ protected:
         workArray[880] = static_cast<word>(-10 * points);
         WriteMatchLog();
     }
+    // The person resigns with the start command and answers yes; in a game
+    // between two persons Black resigns when White moved last.
+    static void Resign() {
+        AnalysePosition();  // as the end of the last turn left it
+        script().messageBoxAnswers.push_back(IDYES);
+        pendingAction = ActionStartGame;
+        NewGame();
+    }
+    // The end of the turn just played, at which Black resigns a lost race.
+    static void EndTurn() {
+        cubeOff = 1;
+        whiteOff = static_cast<word>(15 - gametest::WhiteOnBoard());
+        blackOff = static_cast<word>(15 - gametest::BlackOnBoard());
+        word moves = 2;
+        FinishTurn(moves);
+    }
 };
 
 // White's column: the text padded to 33 characters.
@@ -196,6 +212,156 @@ TEST_F(LogWriterTest, DroppedDoublesAndResultsInEitherColumn) {
         const bool second = last.find("wins ") >= 20;
         EXPECT_EQ(second, !c.whiteDoubles) << c.name;
     }
+}
+
+// A resignation names the winner in the log, whoever resigns and whenever: the
+// result stands in the winner's column and the reader credits the winner.
+TEST_F(LogWriterTest, AResignationCreditsTheWinner) {
+    // Races in which Black resigns: White's 4, 2 and 1 point against nine
+    // Black checkers on its 8, 6 and 5 points.
+    const Points race = {{21, 1}, {23, 1}, {24, 1}, {8, -1}, {6, -4}, {5, -4}};
+    struct Case {
+        const char* name;
+        std::function<void()> play;  // the game up to and with the resignation
+        std::string log;             // the log after the names line
+        bool whiteWins;
+    } cases[] = {
+        {"White resigns right after his own turn",
+         [] {
+             Turn(0, 3, 1, {{8, 5}, {6, 5}});
+             Resign();
+         },
+         "  1) 31: 8/5 6/5                 \r\n"
+         "                                 wins 1 point\r\n",
+         false},
+        {"White resigns after Black's turn",
+         [] {
+             Turn(0, 3, 1, {{8, 5}, {6, 5}});
+             NextRoll();
+             Turn(1, 4, 2, {{8, 4}, {6, 4}});
+             Resign();
+         },
+         "  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n"
+         "                                 wins 1 point\r\n",
+         false},
+        {"White resigns after Black could not move",
+         [] {
+             Turn(0, 3, 1, {{8, 5}, {6, 5}});
+             NextRoll();
+             Turn(1, 6, 4, {});
+             Resign();
+         },
+         "  1) 31: 8/5 6/5                 64:\r\n"
+         "                                 wins 1 point\r\n",
+         false},
+        {"White resigns after Black took his double",
+         [] {
+             Turn(0, 3, 1, {{8, 5}, {6, 5}});
+             NextRoll();
+             Turn(1, 4, 2, {{8, 4}, {6, 4}});
+             Double(true);
+             Resign();
+         },
+         "  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n"
+         "  2)  Doubles => 2                Takes\r\n"
+         "                                 wins 6 point\r\n",
+         false},
+        {"Black resigns a race right after his own turn",
+         [&race] {
+             gametest::SetBoard(race);
+             Turn(0, 2, 1, {{4, 2}, {1, 0}});
+             NextRoll();
+             Turn(1, 3, 1, {{8, 5}, {6, 5}});
+             EndTurn();
+         },
+         "  1) 21: 4/2 1/0                 31: 8/5 6/5\r\n"
+         "     wins 1 point\r\n",
+         true},
+        {"Black resigns a race after White's turn",
+         [&race] {
+             gametest::SetBoard(race);
+             Turn(0, 2, 1, {{4, 2}, {1, 0}});
+             EndTurn();
+         },
+         "  1) 21: 4/2 1/0                 \r\n"
+         "     wins 1 point\r\n",
+         true},
+        {"two persons: Black resigns after White's turn",
+         [] {
+             opponentHuman = 1;
+             Turn(0, 3, 1, {{8, 5}, {6, 5}});
+             Resign();
+         },
+         "  1) 31: 8/5 6/5                 \r\n"
+         "     wins 1 point\r\n",
+         true},
+        {"two persons: Black resigns after White took his double",
+         [] {
+             opponentHuman = 1;
+             Turn(0, 3, 1, {{8, 5}, {6, 5}});
+             Double(true);
+             Resign();
+         },
+         "  1) 31: 8/5 6/5                  Doubles => 2\r\n"
+         "  2)  Takes                      \r\n"
+         "     wins 6 point\r\n",
+         true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        StartLog();
+        c.play();
+        EXPECT_EQ(FileContent("TESSARON.GAM"), " Player2                         Corvell\r\n" + c.log) << c.name;
+        EXPECT_EQ(logCursor, 1) << c.name;
+        EXPECT_EQ(c.whiteWins ? whiteGamesVsHuman + whiteGamesVsComputer : blackGamesVsHuman + blackGamesVsComputer,
+                  1)
+            << c.name;
+        // The reader credits the second player (Black) with a result beyond
+        // character 20 of its token.
+        const V tokens = Convert(NumberedMoveDialect, FileContent("TESSARON.GAM"));
+        ASSERT_FALSE(tokens.empty()) << c.name;
+        const std::size_t wins = tokens.back().find("wins ");
+        ASSERT_NE(wins, std::string::npos) << c.name;
+        EXPECT_EQ(wins >= 20, !c.whiteWins) << c.name;
+    }
+}
+
+TEST_F(LogWriterTest, AResignationInAMatchCreditsTheWinnerAndTheMatchGoesOnOrEnds) {
+    // Black resigns a race after his own turn: the match goes on.
+    matchLength = lastMatchLength = 3;
+    blackScore = 2;
+    playMode = 2;
+    StartLog();
+    gametest::SetBoard({{21, 1}, {23, 1}, {24, 1}, {8, -1}, {6, -4}, {5, -4}});
+    Turn(0, 2, 1, {{4, 2}, {1, 0}});
+    NextRoll();
+    Turn(1, 3, 1, {{8, 5}, {6, 5}});
+    EndTurn();
+    EXPECT_EQ(whiteScore, 1);
+    EXPECT_EQ(FileContent("TESSARON.MAT"),
+              " 3 point match\r\n\r\n Game 1\r\n"
+              " Player2 : 0                     Corvell : 2\r\n"
+              "  1) 21: 4/2 1/0                 31: 8/5 6/5\r\n"
+              "     wins 1 point\r\n"
+              "\r\n"
+              " Game 2\r\n");
+    EXPECT_EQ(logCursor, 880);
+
+    // White resigns right after his own turn of the next game: Black wins the
+    // match.
+    gametest::SetStandardStart();
+    programMode = 1;
+    Turn(0, 3, 1, {{8, 5}, {6, 5}});
+    Resign();
+    EXPECT_EQ(matchLength, 3);  // the next match of the same length
+    const std::string log = FileContent("TESSARON.MAT");
+    EXPECT_NE(log.find(" Game 2\r\n"
+                       " Player2 : 1                     Corvell : 2\r\n"
+                       "  1) 31: 8/5 6/5                 \r\n"
+                       "                                 wins 1 point and the match\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(logCursor, 1);
 }
 
 TEST_F(LogWriterTest, BlackBearingOffLastWritesItsTurnBeforeTheResultAndAMatchGoesOn) {
