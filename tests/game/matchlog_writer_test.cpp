@@ -759,6 +759,63 @@ TEST_F(LogWriterTest, EveryDoubletPlayReadsBackToThePositionItReached) {
     EXPECT_GT(bearOffs, 200);
 }
 
+// A later game of a match: its opening roll is no turn of the log, whichever
+// side begins; the first line holds the beginner's first turn alone.
+TEST_F(LogWriterTest, TheOpeningRollOfALaterMatchGameIsNotWritten) {
+    struct Case {
+        const char* name;
+        int whiteDie;
+        int blackDie;
+        bool blackBegins;
+    } cases[] = {
+        {"Black begins", 1, 3, true},
+        {"White begins", 3, 1, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        // The first game of a 3-point match has ended with a dropped double:
+        // both sides still have checkers, and the log runs on.
+        matchLength = lastMatchLength = 3;
+        playMode = 2;
+        StartLog();
+        blackScore = 1;
+        Turn(0, 3, 1, {{8, 5}, {6, 5}});
+        sideToMove = 0;
+        Double(false);
+        Result(1);
+        programMode = 0;
+        ASSERT_EQ(logCursor, 880) << c.name;
+        const std::string firstGame = FileContent("TESSARON.MAT");
+
+        // The next game through the dispatcher, with the dice from the dice
+        // library: the opening roll, the beginner's turn and the next roll.
+        script().diceLibrary = std::deque<int>{c.whiteDie, c.blackDie, 5, 2, 6, 4, 5, 3};
+        auto send = [](int code) {
+            pendingAction = static_cast<word>(code);
+            HandleGameEvent();
+        };
+        send(ActionStartGame);
+        ASSERT_EQ(programMode, -1) << c.name;
+        EXPECT_EQ(sideToMove, c.blackBegins ? 0 : 1) << c.name;
+        send(ActionContinue);  // the beginner plays the opening roll
+        if (!c.blackBegins) send(ActionContinue);  // the engine makes the person's move
+        send(ActionContinue);  // the other side rolls: the beginner's turn is written
+        const std::string log = FileContent("TESSARON.MAT");
+        ASSERT_EQ(log.substr(0, firstGame.size()), firstGame) << c.name;
+        const std::string game = log.substr(firstGame.size());
+        const std::string names = " Player2 : 0                     Corvell : 1\r\n";
+        ASSERT_EQ(game.substr(0, names.size()), names) << c.name << "\n" << game;
+        const std::string first = game.substr(names.size());
+        if (c.blackBegins) {
+            EXPECT_EQ(first.substr(0, 37), "  1)" + std::string(29, ' ') + "31: ") << c.name << "\n" << game;
+            EXPECT_EQ(first.substr(first.size() - 2), "\r\n") << c.name << "\n" << game;
+        } else {
+            EXPECT_EQ(first.substr(0, 9), "  1) 31: ") << c.name << "\n" << game;
+            EXPECT_EQ(first.find("\r\n"), std::string::npos) << c.name << "\n" << game;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Files
 // ---------------------------------------------------------------------------
