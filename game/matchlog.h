@@ -52,14 +52,21 @@ struct LogMove {
 
 // The checker moves of a turn token's move part (after the dice): each item
 // "from/to" as the replay reads it, up to the first item that does not start
-// with a number above 0. nullopt when an item that starts with a number holds
-// no "/".
+// with a number above 0. nullopt when such an item is incomplete: it holds no
+// "/", or no digit follows its "/" (a log cut in the middle of a move).
 std::optional<std::vector<LogMove>> ParseLogMoves(const std::string& moves);
 
-// Whether the moves can be made one after another for side (0 White, 1 Black)
-// on the position b (cells 0..25, White positive): each from-point 1..25 holds
-// a checker of the mover, each to-point lies below it (0 bears off), and no
-// to-point is held by two or more of the opponent's checkers.
-bool LogMovesFit(const std::vector<LogMove>& moves, int side, const int (&b)[26]);
+// Whether the moves are a legal play for side (0 White, 1 Black) with the dice
+// die1 and die2 (a doublet gives four moves) on the position b (cells 0..25,
+// White positive). Each item moves one checker by one of the dice, or by
+// several of them in turn (a merged move such as 24/14 for 6-4), and the single
+// steps of all items can be made in some order with each die used at most once,
+// every step a legal checker move: from a point that holds a checker of the
+// mover, the bar first while the mover has a checker there, onto no point held
+// by two or more of the opponent's checkers, and bearing off only with all the
+// mover's checkers in its home board, with a die larger than needed only from
+// the rearmost point. The items can also be made whole in the order written, as
+// the replay makes them. Dice left unused are not checked.
+bool LogMovesFit(const std::vector<LogMove>& moves, int side, int die1, int die2, const int (&b)[26]);
 
 }  // namespace corvell

@@ -231,7 +231,7 @@ void PlayRollMoves(const Step& st) {
     const auto moves = ParseLogMoves(replayText);
     int b[26];
     for (int p = 0; p <= 25; ++p) b[p] = board[p];
-    if (!moves || !LogMovesFit(*moves, sideToMove == 0 ? 0 : 1, b)) {
+    if (!moves || !LogMovesFit(*moves, sideToMove == 0 ? 0 : 1, die1, die2, b)) {
         replayText.clear();
         LogError(st);
         return;
@@ -254,8 +254,9 @@ void PlayRollMoves(const Step& st) {
     if (AtScriptEnd()) StopAtEnd(st);
 }
 
-// Checks a turn token for the side about to move: the dice and every checker
-// move, on the position the turn starts from.
+// Checks a turn token for the side about to move before anything of it
+// reaches the board: the dice, and every checker move as a legal move with
+// them, on the position the turn starts from.
 bool TurnFits(const std::string& token, word n, bool newGame) {
     const int d1 = n / 10;
     const int d2 = n - 10 * d1;
@@ -269,7 +270,7 @@ bool TurnFits(const std::string& token, word n, bool newGame) {
         for (int p = 0; p <= 25; ++p) b[p] = board[p];
     }
     const int mover = sideToMove == 0 ? 1 : 0;
-    return LogMovesFit(*moves, mover, b);
+    return LogMovesFit(*moves, mover, d1, d2, b);
 }
 
 // A turn token: the starting position for a game's first turn, then the roll.

@@ -2,7 +2,9 @@
 // lines, the tokens each dialect converts to, and the refusals.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/game/matchlog_fixture.h"
@@ -183,6 +185,89 @@ TEST(ServerDialectTest, ARepeatWithoutANumberEndsTheLine) {
     const std::string text = "Alpha vs. Beta\nGame 1  0 - 0\n1\t31: 8/5(x) 6/5\n2\t42: 8/4(\n";
     EXPECT_EQ(Convert(ServerDialect, text),
               (V{"", "Game 1", "Alpha : 0", "Beta : 0", " 1)", "31 8/5", " 2)", "42 8/4"}));
+}
+
+// ---------------------------------------------------------------------------
+// The moves of a turn
+// ---------------------------------------------------------------------------
+
+TEST(LogMovesTest, AnItemCutAfterItsSlashOrWithoutOneIsIncomplete) {
+    for (const char* cut : {"8/5 6/", "6/", "6/*", "6/x", "8/5 6", "8/5 6/5 13"}) {
+        EXPECT_FALSE(ParseLogMoves(cut)) << cut;
+    }
+    // What the dialects write: hit marks, the server's "bar" and "off", and an
+    // item that starts with no number, which ends the moves.
+    const auto moves = ParseLogMoves("24/14* 13/0ff 25ar/19 x/4 8/5");
+    ASSERT_TRUE(moves);
+    ASSERT_EQ(moves->size(), 3u);
+    EXPECT_EQ(((*moves)[0].from * 100 + (*moves)[0].to), 2414);
+    EXPECT_EQ(((*moves)[1].from * 100 + (*moves)[1].to), 1300);
+    EXPECT_EQ(((*moves)[2].from * 100 + (*moves)[2].to), 2519);
+}
+
+// A position as board cells 0..25 from (cell, count) pairs, White positive.
+struct Position {
+    int b[26] = {};
+    Position(std::initializer_list<std::pair<int, int>> cells) {
+        for (const auto& [cell, count] : cells) b[cell] = count;
+    }
+};
+
+const Position kStart{{1, 2}, {12, 5}, {17, 3}, {19, 5}, {24, -2}, {13, -5}, {8, -3}, {6, -5}};
+// White with one checker on the bar, and with two.
+const Position kWhiteOnBar{{0, 1}, {12, 5}, {17, 3}, {19, 5}, {1, 1}, {24, -2}, {13, -5}, {8, -3}, {6, -5}};
+const Position kTwoOnBar{{0, 2}, {12, 5}, {17, 3}, {19, 5}, {24, -2}, {13, -5}, {8, -3}, {6, -5}};
+// White bearing off: own points 6 (cell 19), 5, 3, 1, and one checker on its
+// own 8-point (cell 17); Black's on its side.
+const Position kBearOff{{17, 1}, {19, 2}, {20, 3}, {22, 4}, {24, 4}, {1, -5}, {6, -10}};
+// White with checkers only on its own 5 and 3 (cells 20, 22).
+const Position kLast{{20, 1}, {22, 2}, {1, -5}, {6, -10}};
+
+// The items of a turn are checked as a whole: their single steps, one die each,
+// must make a legal play in some order, and the items must be playable whole in
+// the order written, as the replay plays them.
+TEST(LogMovesTest, TheItemsMustMakeALegalPlayWithTheDice) {
+    struct Case {
+        const char* name;
+        const Position* position;
+        int side;
+        const char* turn;  // dice, then the moves
+        bool legal;
+    } cases[] = {
+        {"one die per item", &kStart, 0, "31 8/5 6/5", true},
+        {"Black in its own numbering", &kStart, 1, "42 8/4 6/4", true},
+        {"a merged move of two dice", &kStart, 0, "64 24/14", true},
+        {"one checker in two items", &kStart, 0, "64 24/18 18/14", true},
+        {"a move from a point only a later item fills", &kStart, 0, "64 18/14 24/18", false},
+        {"a merged move of a doublet's dice", &kStart, 0, "44 24/16 13/5", true},
+        {"a doublet as four items", &kStart, 0, "33 13/10 13/10 6/3 6/3", true},
+        {"a doublet merged over an own point", &kStart, 0, "55 13/3", true},
+        {"a move no die fits", &kStart, 0, "31 8/3", false},
+        {"more items than dice", &kStart, 0, "31 8/5 6/5 6/5", false},
+        {"a merged move over a blocked point", &kStart, 0, "55 24/14", false},
+        {"onto a blocked point", &kStart, 0, "51 24/19", false},
+        {"a bear-off with checkers outside the home board", &kStart, 0, "61 6/0", false},
+        {"a die of 7", &kStart, 0, "71 8/1", false},
+        {"entering first", &kWhiteOnBar, 0, "31 25/22 8/7", true},
+        {"another checker while one is on the bar", &kWhiteOnBar, 0, "31 8/5 6/5", false},
+        {"entering written after another move", &kWhiteOnBar, 0, "31 8/7 25/22", true},
+        {"both checkers entering", &kTwoOnBar, 0, "43 25/21 25/22", true},
+        {"going on while a checker is still on the bar", &kTwoOnBar, 0, "64 25/15", false},
+        {"bearing off once the last checker is home", &kBearOff, 0, "62 8/6 6/0", true},
+        {"a merged move that bears off", &kBearOff, 0, "62 8/0", true},
+        {"a bear-off written before the move that brings the last checker home", &kBearOff, 0, "62 6/0 8/6",
+         true},
+        {"a bear-off while a checker stays outside the home board", &kBearOff, 0, "61 6/0 8/7", false},
+        {"a doublet bearing off, the last with a larger die", &kLast, 0, "33 3/0 3/0 5/2 2/0", true},
+        {"a larger die from the rearmost point", &kLast, 0, "66 5/0 3/0 3/0", true},
+        {"a larger die from a point behind another checker", &kLast, 0, "66 3/0", false},
+    };
+    for (const auto& c : cases) {
+        const std::string turn = c.turn;
+        const auto moves = ParseLogMoves(turn.substr(3));
+        ASSERT_TRUE(moves) << c.name;
+        EXPECT_EQ(LogMovesFit(*moves, c.side, turn[0] - '0', turn[1] - '0', c.position->b), c.legal) << c.name;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -127,6 +127,15 @@ TEST_F(ReplayTest, DamagedLogsEndInTheMessageWithTheBoardIntact) {
         {"a second checker from a point that held one",
          "  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n  2) 61: 23/17 23/17\r\n", 3},
         {"Black's damaged turn", "  1) 31: 8/5 6/5                 42: 8/4 7/3\r\n", 1},
+        // The log cut in the middle of Black's move: "6/" is no bear-off.
+        {"a move cut after its \"/\"", "  1) 31: 8/5 6/5                 42: 8/4 6/\r\n", 1},
+        {"a move cut before its \"/\"", "  1) 31: 8/5 6\r\n", -1},
+        {"a bear-off with checkers outside the home board", "  1) 62: 8/6 6/0\r\n", -1},
+        {"a move no die fits", "  1) 31: 8/3\r\n", -1},
+        {"more moves than dice", "  1) 31: 8/5 6/5 6/5\r\n", -1},
+        {"a merged move over a blocked point", "  1) 55: 24/14\r\n", -1},
+        {"another checker while one is on the bar",
+         "  1) 31: 8/5 6/5                 21: 13/11 6/5\r\n  2) 64: 24/14*                   31: 8/5 6/5\r\n", 5},
     };
     for (const auto& c : cases) {
         SetUp();
