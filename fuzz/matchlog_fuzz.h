@@ -59,7 +59,7 @@ inline int RunDialect(int dialect, const std::uint8_t* data, std::size_t size) {
     std::istringstream in(text);
     const auto script = ConvertMatchLog(dialect, in);
     if (!script) return 0;
-    Require(script->size() < kMaxScriptLength);
+    Require(script->size() <= kMaxScriptLength);
 
     // Every token as a turn of either side, with the dice it starts with, from
     // the starting position and from a bear-off position with a checker on

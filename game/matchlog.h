@@ -3,8 +3,8 @@
 // it reaches the board.
 //
 // The replay script is one string of tokens, each followed by the separator "@".
-// Its positions are 16-bit words, so a script of kMaxScriptLength characters or
-// more is refused.
+// Its positions are 16-bit words, so a finished script longer than
+// kMaxScriptLength characters (32,768 or more) is refused.
 #pragma once
 
 #include <istream>
@@ -35,8 +35,12 @@ int RecogniseLogDialect(std::istream& in);
 
 // Converts a whole log in the given dialect into the replay script. Sets the
 // words the conversion uses (names, scores, the cube value, workArray cells
-// 1..24, replayText); the scores and replayText start from 0 and empty. nullopt when the script would reach
-// kMaxScriptLength characters.
+// 1..24, replayText); the scores and replayText start from 0 and empty.
+// nullopt when the finished script would be longer than kMaxScriptLength. A
+// script can still shrink while it is converted (a match header in the
+// numbered log starts it anew, a game from another position in the board-line
+// log drops it), so only the finished script counts; reading stops as soon as
+// a script that is too long can no longer shrink.
 std::optional<std::string> ConvertMatchLog(int dialect, std::istream& in);
 
 // The loading half of ReplayMatchLog: reads the log named by fileName, and

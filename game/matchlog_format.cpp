@@ -6,9 +6,10 @@
 // compiles these alone.
 //
 // A log is outside input. Every position taken from a line stays within the
-// line, a repeated move is copied at most as often as a turn can hold it, and the
-// conversion stops as soon as the script grows past what the replay's 16-bit
-// positions can address (the log is then refused).
+// line, a repeated move is copied at most as often as a turn can hold it, and a
+// script that grows past what the replay's 16-bit positions can address is kept
+// no longer than that: the log is refused unless a later line starts the script
+// anew, and reading stops once no later line can.
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -91,7 +92,15 @@ public:
     }
     void Append(const std::string& s) { text_ += s; }
     std::string& text() { return text_; }
-    bool TooLong(std::size_t pending = 0) const { return text_.size() + pending >= kMaxScriptLength; }
+    // Whether the script, with pending characters still to come, is longer
+    // than the replay can address.
+    bool TooLong(std::size_t pending = 0) const { return text_.size() + pending > kMaxScriptLength; }
+    // A script that is too long is kept at one character over the limit: what
+    // it holds no longer matters, only that it is neither empty nor "XXX" (the
+    // board-line log's mark) until a line starts it anew.
+    void KeepTooLong() {
+        if (text_.size() > kMaxScriptLength + 1) text_.resize(kMaxScriptLength + 1);
+    }
 
 private:
     std::string text_;
@@ -531,13 +540,23 @@ std::optional<std::string> ConvertMatchLog(int dialect, std::istream& in) {
     std::string line;
     while (NextLine(in, line)) {
         if (dialect == NumberedMoveDialect) {
-            NumberedMoveLine(script, line);
+            // A script that is too long changes only at a match header, which
+            // starts it anew; every other line would only add to it.
+            if (!script.TooLong() || Contains(Lower(line), "point match")) NumberedMoveLine(script, line);
         } else if (dialect == BoardLineDialect) {
+            // Every line runs: the names, scores, cube value and move counter
+            // it sets carry over when a game from another position drops the
+            // script.
             BoardLineLine(script, boardLine, line);
         } else if (dialect == ServerDialect) {
             if (!ServerLine(script, server, line)) return std::nullopt;
         }
-        if (script.TooLong()) return std::nullopt;
+        if (script.TooLong()) {
+            // The server's script never shrinks: the log is refused without
+            // reading on.
+            if (dialect == ServerDialect) return std::nullopt;
+            script.KeepTooLong();
+        }
     }
     // A result text of the server's log still open at the end of the file
     // becomes a token.

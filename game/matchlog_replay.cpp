@@ -226,15 +226,16 @@ void LogError(const Step& st) {
     StopAtGame(game);
 }
 
-// The moves of the current roll, one checker move after the other.
-void PlayRollMoves(const Step& st) {
+// The moves of the current roll, one checker move after the other. Answers
+// whether the replay has stopped (a log error, or the end of the script).
+bool PlayRollMoves(const Step& st) {
     const auto moves = ParseLogMoves(replayText);
     int b[26];
     for (int p = 0; p <= 25; ++p) b[p] = board[p];
     if (!moves || !LogMovesFit(*moves, sideToMove == 0 ? 0 : 1, die1, die2, b)) {
         replayText.clear();
         LogError(st);
-        return;
+        return true;
     }
     int k = 0;
     for (const LogMove& move : *moves) {
@@ -251,7 +252,9 @@ void PlayRollMoves(const Step& st) {
     word one = 1;
     FinishTurn(one);
     replayText = (whiteOff == 15 || blackOff == 15) ? "" : "###";
-    if (AtScriptEnd()) StopAtEnd(st);
+    if (!AtScriptEnd()) return false;
+    StopAtEnd(st);
+    return true;
 }
 
 // Checks a turn token for the side about to move before anything of it
@@ -347,7 +350,9 @@ void ReplayStep(Step& st) {
     if (!st.newGame) sideToMove = replaySide;
 
     if (!replayText.empty() && die1 > 0) {
-        PlayRollMoves(st);
+        // A log error, or the end of the script shown once (also when the
+        // last turn ended the game): the step ends there.
+        if (PlayRollMoves(st)) return;
     } else if (replayText == "###") {
         replayText.clear();
     } else if (!replayText.empty() && die1 <= 0) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -283,6 +285,60 @@ TEST(MatchLogLimits, AScriptTheReplayCannotAddressIsRefused) {
     EXPECT_EQ(Convert(ServerDialect, server), V{"<refused>"});
 }
 
+// A numbered log whose script has exactly n characters: lines giving " 1)@" and
+// "31 8/5 6/5@" (15 characters), and one line of letters giving the rest.
+std::string NumberedLogOfScriptLength(std::size_t n) {
+    std::size_t filler = 5;
+    while ((n - filler - 1) % 15 != 0) ++filler;
+    std::string text;
+    for (std::size_t i = 0; i < (n - filler - 1) / 15; ++i) text += "  1) 31: 8/5 6/5\r\n";
+    return text + std::string(filler, 'x') + "\r\n";
+}
+
+std::optional<std::string> ConvertText(int dialect, const std::string& text) {
+    std::istringstream in(text);
+    return ConvertMatchLog(dialect, in);
+}
+
+TEST(MatchLogLimits, OnlyAFinishedScriptOf32768CharactersOrMoreIsRefused) {
+    const auto longest = ConvertText(NumberedMoveDialect, NumberedLogOfScriptLength(32767));
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->size(), 32767u);
+    EXPECT_FALSE(ConvertText(NumberedMoveDialect, NumberedLogOfScriptLength(32768)));
+}
+
+TEST(MatchLogLimits, AScriptThatGrowsPastTheLimitAndStartsAnewIsKept) {
+    std::string lines;
+    for (int i = 0; i < 2500; ++i) lines += "  1) 31: 8/5 6/5\r\n";
+    // The numbered log: a match header starts the script anew.
+    EXPECT_EQ(Convert(NumberedMoveDialect, lines + FivePointExample()),
+              (V{" 5", "Game 1", "Player2 : 0", "Corvell : 0", " 1)", "31 8/5 6/5", "42 8/4 6/4", " 2)", "64 24/14",
+                 "Doubles => 2", "Takes", "61 13/7 8/7"}));
+    // The board-line log: a game from another position drops the script, up
+    // to its result line; the match after it is converted from its header.
+    std::string boardLine = std::string("Score is 0-0 in a 3 point match.\n") + kStartBoard;
+    for (int i = 0; i < 2500; ++i) boardLine += "O: (3 1) 8-5 6-5\n";
+    boardLine += std::string("board: 2,0,0,0,0,-5,0,-3,0,0,0,5,-5,0,0,0,3,0,5,0,0,0,-1,-1\n") +
+                 "O: (3 1) 8-5 6-5\n"
+                 "Bob wins 1 point\n"
+                 "Score is 0-0 in a 5 point match.\n" +
+                 kStartBoard + "O: (4 2) 8-4 6-4\n";
+    EXPECT_EQ(Convert(BoardLineDialect, boardLine), (V{" 5", "Game 1", " 1)", "42 8/4 6/4"}));
+    // Without such a line the log stays refused.
+    EXPECT_EQ(Convert(NumberedMoveDialect, lines), V{"<refused>"});
+}
+
+TEST(MatchLogLimits, ReadingStopsOnceAScriptThatCannotShrinkIsFull) {
+    // The server's script only grows: once too long, the rest of the file is
+    // not read.
+    std::string text = "Alpha vs. Beta\nGame 1  0 - 0\n";
+    for (int i = 1; i <= 6000; ++i) text += std::to_string(i) + "\t31: 8/5 6/5\n";
+    std::istringstream in(text);
+    EXPECT_FALSE(ConvertMatchLog(ServerDialect, in));
+    const auto readTo = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    EXPECT_LT(readTo, static_cast<std::streamoff>(text.size() / 2));
+}
+
 TEST(MatchLogLimits, AVeryLongLineIsReadOnlyInPart) {
     // A line without an end: its first part is a numbered line, the rest is
     // passed over.
@@ -303,6 +359,7 @@ TEST_F(MatchLogLoading, AFileInNoDialectAMissingFileAndAnOversizedLogAreRefused)
         {"no marker in the first seven lines", "PLAIN.MAT", "a\nb\nc\nd\ne\nf\ng\n  1) 31: 8/5 6/5\n"},
         {"missing file", "MISSING.MAT", ""},
         {"script too long", "HUGE.MAT", huge},
+        {"script of 32,768 characters", "LIMIT.MAT", NumberedLogOfScriptLength(32768)},
     };
     for (const auto& c : cases) {
         SetUp();

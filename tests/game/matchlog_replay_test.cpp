@@ -158,6 +158,44 @@ TEST_F(ReplayTest, DamagedLogsEndInTheMessageWithTheBoardIntact) {
     }
 }
 
+TEST_F(ReplayTest, AGameEndedByTheLastTurnOfTheScriptShowsEndOfFileOnce) {
+    LoadText(" A                               B\r\n"
+             "  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n"
+             "  2) 21: 2/0 1/0\r\n");
+    ASSERT_EQ(playMode, 1);
+    Step();  // White's 31 played
+    Step();  // Black's 42 rolled
+    Step();  // and played
+    // White's last two checkers are on its own 2- and 1-points.
+    gametest::SetBoard({{23, 1}, {24, 1}, {6, -15}});
+    whiteOff = whiteOffShown = 13;
+    Step();  // White's 21 rolled
+    Shell().Clear();
+    const int beeps = script().beeps;
+    Step();  // and played: the game is over at the end of the script
+    EXPECT_EQ(whiteOff, 15);
+    int shown = 0;
+    for (const auto& t : Shell().texts) shown += t.text == "End of file !";
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(script().beeps - beeps, 1);
+    EXPECT_FALSE(Drawn("Log file error !"));
+}
+
+TEST_F(ReplayTest, AScriptOfTheLongestLengthIsReplayedToItsEnd) {
+    // "A@B@ 1)@31 8/5 6/5@" and one token of "next" and letters: 32,767
+    // characters in all.
+    LoadText(" A                               B\r\n"
+             "  1) 31: 8/5 6/5\r\n"
+             "next" + std::string(32743, 'x') + "\r\n");
+    ASSERT_EQ(playMode, 1);
+    ASSERT_EQ(fileName.size(), 32767u);
+    for (int i = 0; i < 4 && !Drawn("End of file !"); ++i) Step();
+    EXPECT_TRUE(Drawn("End of file !"));
+    EXPECT_FALSE(Drawn("Log file error !"));
+    EXPECT_EQ(replayCursor, 32767);
+    EXPECT_EQ(board[20], 2);
+}
+
 TEST_F(ReplayTest, ALogErrorWaitsAtTheNextGame) {
     LoadText(" 3 point match\r\n\r\n Game 1\r\n A : 0                          B : 0\r\n"
              "  1) 31: 8/5 9/6\r\n     wins 1 point\r\n\r\n Game 2\r\n A : 1                          B : 0\r\n"
