@@ -24,6 +24,12 @@ enum LogDialect : int {
 constexpr char kScriptSeparator = '@';
 constexpr std::size_t kMaxScriptLength = 32767;
 
+// A log file larger than this is refused unread. The longest script the replay
+// takes comes from logs of a few hundred kilobytes at most, so this leaves room
+// for lines the conversion passes over without letting a huge file freeze the
+// window while it is read.
+constexpr std::size_t kMaxLogFileBytes = 4 * 1024 * 1024;
+
 // The number at position pos of a text: spaces, TABs and line feeds skipped,
 // then an optional sign, digits and a decimal point up to the first other
 // character. No digits (or a position past the end) give 0.
@@ -42,6 +48,16 @@ int RecogniseLogDialect(std::istream& in);
 // log drops it), so only the finished script counts; reading stops as soon as
 // a script that is too long can no longer shrink.
 std::optional<std::string> ConvertMatchLog(int dialect, std::istream& in);
+
+// Opens the match log name for reading: only a regular file of at most
+// kMaxLogFileBytes. A pipe, a device or a directory is never opened, so nothing
+// blocks or is read for ever. The file descriptor, or -1.
+int OpenLogFile(const std::string& name);
+
+// Recognises and converts the log open at fd, read from its start: the script,
+// or nullopt when the log is in no dialect, its script is too long, more than
+// kMaxLogFileBytes can be read, or a read fails.
+std::optional<std::string> ReadLogScript(int fd);
 
 // The loading half of ReplayMatchLog: reads the log named by fileName, and
 // either puts its script into fileName and starts the replay (playMode 1) or

@@ -231,6 +231,9 @@ void TurnLine(Script& script, BoardLineState& st, const std::string& line, const
         if (st.moveCounter == 1 && xPlayer) script.Emit("next");
     }
     st.moveCounter = static_cast<word>(-st.moveCounter);
+    // A script that is too long only waits for a line that drops it: the
+    // turn's token would be lost with it.
+    if (script.TooLong()) return;
 
     const std::size_t dice = line.find(": (") + 3;
     std::string token = Part(line, dice, 1) + Part(line, dice + 2, 1);

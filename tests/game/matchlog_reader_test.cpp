@@ -1,11 +1,18 @@
 // The match-log reader: recognition of the three dialects within the first seven
 // lines, the tokens each dialect converts to, and the refusals.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -371,6 +378,71 @@ TEST_F(MatchLogLoading, AFileInNoDialectAMissingFileAndAnOversizedLogAreRefused)
         EXPECT_EQ(playMode, 0) << c.name;
         EXPECT_EQ(fileName, "") << c.name;
     }
+}
+
+// Refused as unreadable, without reading it: the FIFO has no writer, so a
+// reader that opened it would wait for ever, and /dev/zero never ends. So that a
+// return of that fault fails the test instead of hanging it, a guard opens the
+// FIFO's writing end (which succeeds only once someone has opened it for
+// reading) and closes it at once, which lets such a reader go on.
+TEST_F(MatchLogLoading, APipeADeviceADirectoryAndAFileOverTheSizeCapAreNotRead) {
+    ASSERT_EQ(mkfifo("PIPE.MAT", 0600), 0);
+    std::atomic<bool> done{false};
+    std::atomic<bool> pipeOpened{false};
+    std::thread guard([&] {
+        while (!done) {
+            const int fd = open("PIPE.MAT", O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                pipeOpened = true;
+                close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    std::filesystem::create_directory("DIR.MAT");
+    std::filesystem::create_symlink("NOWHERE.MAT", "LINK.MAT");
+    // A log over the cap, made without writing it: a valid start, then zeros.
+    gametest::WriteFileContent("BIG.MAT", FivePointExample());
+    std::filesystem::resize_file("BIG.MAT", kMaxLogFileBytes + 1);
+    struct Case {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"a named pipe", "PIPE.MAT"},       {"a device that never ends", "/dev/zero"},
+        {"a directory", "DIR.MAT"},         {"a link that leads nowhere", "LINK.MAT"},
+        {"a file over the cap", "BIG.MAT"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Load(c.file);
+        ASSERT_EQ(Boxes().size(), 1u) << c.name;
+        EXPECT_EQ(Boxes()[0].text, "Unable to open this file") << c.name;
+        EXPECT_EQ(Boxes()[0].title, "Errormessage") << c.name;
+        EXPECT_EQ(playMode, 0) << c.name;
+        EXPECT_EQ(fileName, "") << c.name;
+    }
+    done = true;
+    guard.join();
+    EXPECT_FALSE(pipeOpened);
+}
+
+TEST_F(MatchLogLoading, AFileUpToTheSizeCapIsRead) {
+    // The server's log ignores the line of zeros that pads it.
+    const std::string log = "GamesGrid Games Server\nAlpha vs. Beta\nGame 1  0 - 0\n1\t31: 8/5, 6/5\n";
+    gametest::WriteFileContent("CAP.MAT", log);
+    std::filesystem::resize_file("CAP.MAT", kMaxLogFileBytes);
+    Load("CAP.MAT");
+    EXPECT_EQ(Boxes().size(), 0u);
+    EXPECT_EQ(playMode, 1);
+}
+
+TEST(MatchLogReading, AReadErrorMakesTheLogUnreadable) {
+    // Reading a directory fails (EISDIR): the reader answers "unreadable"
+    // instead of throwing.
+    const int fd = open("/", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    EXPECT_FALSE(ReadLogScript(fd));
+    close(fd);
 }
 
 TEST_F(MatchLogLoading, ALoadedLogBecomesTheScriptAndTheReplayStarts) {
