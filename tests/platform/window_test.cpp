@@ -417,8 +417,8 @@ TEST_F(WindowTest, MenuItemChosenByPressOnTheTitleAndReleaseOnTheItem) {
     QMenu* popup = info->menu();
     const QPoint title = bar->actionGeometry(info).center();
     const auto send = [](QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, QPointF(at), QPointF(to->mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(at), QPointF(to->mapToGlobal(at)), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(to, &e);
     };
     struct Case {

@@ -167,7 +167,8 @@ TEST_F(StartupTest, GermanToolButtonCaptionsFromTheFirstPaint) {
     Start();
     qApp->removeEventFilter(&firstPaints);
     std::vector<std::string> painted;
-    for (QAbstractButton* b : platform::ClientWidget(mainWindow)->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+    QWidget* client = platform::ClientWidget(mainWindow);
+    for (QAbstractButton* b : client->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
         auto it = firstPaints.texts.find(b);
         painted.push_back(it == firstPaints.texts.end() ? "(not painted)" : it->second);
     }
