@@ -165,7 +165,8 @@ int CheckMenuItem(Handle menu, int id, unsigned flags);
 
 // ---------------------------------------------------------------------------
 // Message boxes. Before a box opens the main window is deactivated; the main
-// window's timer keeps running while it is open.
+// window's timer keeps running while it is open; when it closes, the windows
+// under it show their images again at once.
 constexpr unsigned MB_OK = 0x0000;
 constexpr unsigned MB_YESNO = 0x0004;
 constexpr unsigned MB_ICONHAND = 0x0010;

@@ -36,11 +36,15 @@ QWidget* OwnerWidget(Handle owner) {
     return QApplication::activeWindow();
 }
 
-// Deactivates the main window for the time of a modal box.
+// Deactivates the main window for the time of a modal box; when the box has
+// closed, the windows under it are shown again at once.
 class ModalScope {
 public:
     ModalScope() { platform::DeactivateMainWindow(); }
-    ~ModalScope() { platform::ReactivateMainWindow(); }
+    ~ModalScope() {
+        platform::ShowWindowsAgain();
+        platform::ReactivateMainWindow();
+    }
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
 };

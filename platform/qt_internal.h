@@ -34,6 +34,11 @@ void ShowWindowSurface(Handle window);
 // Shows every window surface that was drawn on since it was last shown.
 void ShowDirtyWindowSurfaces();
 
+// Shows every window again at once, the whole window: a box or dialog that has
+// just closed over it leaves its picture on the screen until the window under
+// it is shown again.
+void ShowWindowsAgain();
+
 // Widgets behind a window handle (nullptr when none): the top-level widget and
 // the client area whose pixels are the window's surface.
 QWidget* WindowWidget(Handle window);

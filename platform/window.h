@@ -14,7 +14,12 @@
 //   modal loops (message boxes, file dialog, input box, DialogBox), but never
 //   inside the window's own tick handler.
 // - Before a message box, the input box, the file dialog or a DialogBox opens,
-//   the main window gets WM_ACTIVATE with WA_INACTIVE.
+//   the main window gets WM_ACTIVATE with WA_INACTIVE. When it has closed, the
+//   windows it covered show their images again before the call returns, also
+//   when the handler that opened it goes on for a long time.
+// - A menu item is chosen by a click on it, or by a press on the menu's title
+//   and a release on the item, also when that input waited while a handler
+//   ran.
 // - No events are processed inside a handler except in those modal loops.
 #pragma once
 

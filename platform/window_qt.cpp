@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -530,6 +531,32 @@ void ShowDirtyWindowSurfaces() {
     for (Handle h : handles) ShowWindowSurface(h);
 }
 
+void ShowWindowsAgain() {
+    std::vector<Handle> handles;
+    for (auto& [h, w] : reg().windows) handles.push_back(h);
+    for (Handle h : handles) {
+        WindowRec* w = Find(h);
+        if (w == nullptr || !w->top || !w->top->isVisible() || (w->top->windowState() & Qt::WindowMinimized)) {
+            continue;
+        }
+        // The window system keeps what it was last shown where a closed window
+        // lay, and asks for a repaint only through an event that waits until
+        // the program's handler (a computer's move, say) has returned.
+        w->surface->dirty = QRect();
+        QWidget* top = w->top;
+        top->repaint();
+        // A repaint leaves out the children that paint all their pixels
+        // themselves (the client area among them): those are repainted too.
+        for (QWidget* child : top->findChildren<QWidget*>()) {
+            if (child->isWindow() || !child->isVisible()) continue;
+            if (child->testAttribute(Qt::WA_OpaquePaintEvent) || child->testAttribute(Qt::WA_PaintOnScreen) ||
+                child->autoFillBackground()) {
+                child->repaint();
+            }
+        }
+    }
+}
+
 QWidget* WindowWidget(Handle window) {
     WindowRec* w = Find(window);
     return w ? w->top.data() : nullptr;
@@ -584,6 +611,7 @@ int DialogBox(Handle owner, const WindowSpec& spec, WindowProc proc) {
         result = w->result;
         Forget(h);
     }
+    platform::ShowWindowsAgain();
     platform::ReactivateMainWindow();
     return result;
 }
@@ -802,11 +830,62 @@ void ShowCheckMark(QAction* a, bool checked) {
     a->setChecked(checked);
 }
 
+// A command chosen by releasing the left button over its item, after a press
+// on the menu bar or in a menu, also when the pointer has not moved since the
+// menu opened. That is the case when the press on the menu's title, the drag
+// and the release waited in the queue while the program was busy (a computer's
+// move, a deal, the figure): the menu opens with the pointer already on the
+// item, and Qt's menu takes that release for no choice and stays open. A
+// release after the pointer moved in the open menu is left to Qt's menu.
+class MenuChoiceFilter : public QObject {
+public:
+    explicit MenuChoiceFilter(QObject* parent) : QObject(parent) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::Show:
+                if (qobject_cast<QMenu*>(o) != nullptr) openedAt_[o] = QCursor::pos();
+                return false;
+            case QEvent::MouseButtonPress:
+                if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) pressed_ = true;
+                return false;
+            case QEvent::MouseButtonRelease: {
+                auto* release = static_cast<QMouseEvent*>(e);
+                if (release->button() != Qt::LeftButton) return false;
+                const bool pressed = pressed_;
+                pressed_ = false;
+                auto* menu = qobject_cast<QMenu*>(o);
+                if (menu == nullptr || !pressed) return false;
+                QAction* a = menu->actionAt(release->position().toPoint());
+                if (a == nullptr || a->isSeparator() || a->menu() != nullptr || !a->isEnabled()) return false;
+                const QPoint moved = release->globalPosition().toPoint() - openedAt_[o];
+                if (moved.manhattanLength() > QApplication::startDragDistance()) return false;
+                // Every open menu closes, then the command runs, as after a
+                // choice in Qt's menu.
+                for (int i = 0; i < 8; ++i) {
+                    QWidget* open = QApplication::activePopupWidget();
+                    if (open == nullptr) break;
+                    open->close();
+                }
+                a->trigger();
+                return true;
+            }
+            default: return false;
+        }
+    }
+
+private:
+    bool pressed_ = false;
+    std::map<const QObject*, QPoint> openedAt_;  // the pointer when each menu opened
+};
+
 // Adds items (separators, commands and sub-pop-ups) to a Qt menu.
-void AddMenuItems(QMenu* popup, const std::vector<MenuItemSpec>& items, MenuRec* m, Handle window, Handle menu) {
+void AddMenuItems(QMenu* popup, const std::vector<MenuItemSpec>& items, MenuRec* m, Handle window, Handle menu,
+                  QObject* choiceFilter) {
+    popup->installEventFilter(choiceFilter);
     for (const MenuItemSpec& item : items) {
         if (!item.items.empty()) {
-            AddMenuItems(popup->addMenu(QString::fromUtf8(item.text)), item.items, m, window, menu);
+            AddMenuItems(popup->addMenu(QString::fromUtf8(item.text)), item.items, m, window, menu, choiceFilter);
             continue;
         }
         if (item.id == 0) {
@@ -852,8 +931,10 @@ void SetMenu(Handle window, Handle menu) {
     if (m == nullptr) return;
     auto* bar = new QMenuBar(w->top);
     bar->setNativeMenuBar(false);
+    auto* choiceFilter = new MenuChoiceFilter(bar);
+    bar->installEventFilter(choiceFilter);
     for (const MenuPopupSpec& p : m->popups) {
-        AddMenuItems(bar->addMenu(QString::fromUtf8(p.title)), p.items, m, window, menu);
+        AddMenuItems(bar->addMenu(QString::fromUtf8(p.title)), p.items, m, window, menu, choiceFilter);
     }
     m->window = window;
     w->menuBar = bar;

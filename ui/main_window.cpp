@@ -29,11 +29,7 @@ void OnActivate(Handle window, WParam wParam) {
         return;
     }
     DrawMenuBar(window);
-    if (language > 0) {
-        SetDlgItemText(window, cmd::ButtonUndo, "&zur\u00fcck");
-        SetDlgItemText(window, cmd::ButtonDouble, "&doppel");
-        SetDlgItemText(window, cmd::ButtonClear, "&Leer");
-    }
+    SetGermanButtonCaptions(window);
     UpdateWindow(window);
 }
 
@@ -163,6 +159,13 @@ void LayOutBoard() {
         return;
     }
     BuildBoardImage();
+}
+
+void SetGermanButtonCaptions(Handle window) {
+    if (language <= 0) return;
+    SetDlgItemText(window, cmd::ButtonUndo, "&zur\u00fcck");
+    SetDlgItemText(window, cmd::ButtonDouble, "&doppel");
+    SetDlgItemText(window, cmd::ButtonClear, "&Leer");
 }
 
 void CheckMenu(int id, bool checked) { CheckMenuItem(mainMenu, id, checked ? MF_CHECKED : MF_UNCHECKED); }

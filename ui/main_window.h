@@ -169,6 +169,9 @@ void ToggleFullScreen(Handle window);
 void QuitProgram(Handle window);
 // Lays the board out again (pendingAction tells how), never while minimised.
 void LayOutBoard();
+// With the German language setting, the German captions of the window's undo,
+// double and clear buttons (English ones are never set back).
+void SetGermanButtonCaptions(Handle window);
 // Sets or removes the check mark of an item of the main menu.
 void CheckMenu(int id, bool checked);
 

@@ -150,6 +150,10 @@ bool StartProgram(Handle instance, int showCommand) {
     // The buttons of the boxes and the file dialogs speak the program's
     // language, not the system's.
     SetPlatformLanguage(language > 0);
+    // The window's buttons too, from the first paint on: each activation sets
+    // them again, but the window system may activate the window late, or
+    // never (a desktop without a window manager).
+    SetGermanButtonCaptions(mainWindow);
     showCommand = PlaceWindow(showCommand);
     clientWidth = 0;  // the first layout uses its own default size
 

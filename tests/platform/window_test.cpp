@@ -5,12 +5,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -46,6 +51,12 @@ std::intptr_t MainProc(Handle, unsigned message, WParam wParam, LParam lParam) {
 
 std::intptr_t DialogProc(Handle dialog, unsigned message, WParam, LParam) {
     if (message == WM_INITDIALOG) openDialog = dialog;
+    return 0;
+}
+
+// A dialog that closes as soon as it has been painted.
+std::intptr_t ClosesWhenShownProc(Handle dialog, unsigned message, WParam, LParam) {
+    if (message == WM_PAINT) EndDialog(dialog, 1);
     return 0;
 }
 
@@ -305,6 +316,150 @@ TEST_F(WindowTest, MessageBoxDeactivatesTheMainWindowFirst) {
     EXPECT_EQ(LoWord(seen.front().wParam), WA_INACTIVE);
     ASSERT_EQ(script().messageBoxes.size(), 1u);
     EXPECT_EQ(script().messageBoxes[0].title, "Cube action");
+}
+
+// The window system keeps on the screen what it was last shown where a box or
+// dialog lay, until the window under it is shown again; its own repaint request
+// waits for the event loop, which may come only after a long handler (the
+// computer's roll and move after a double was taken). Here the closed box's
+// picture is put into the window's on-screen copy by hand: right after the box
+// or dialog returns, before any event is handled, the window shows its own
+// image there again.
+TEST_F(WindowTest, AClosedBoxOrDialogLeavesNoPictureOnTheWindow) {
+    ShowAndSettle();
+    QWidget* top = platform::WindowWidget(window);
+    const Handle dc = GetDC(window);
+    const Handle brush = CreateSolidBrush(MakeRgb(30, 120, 40));
+    SelectObject(dc, brush);
+    Rectangle(dc, 0, 40, 450, 325);  // the board
+    ReleaseDC(window, dc);
+    DeleteObject(brush);
+    const QImage board = platform::WindowSurface(window)->image.copy();
+    const auto screen = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(top->winId()).toImage().convertToFormat(board.format());
+    };
+    // The window as the screen shows it: the menu bar, the button, the board.
+    const QImage before = screen();
+    const QPoint clientAt = Client()->mapTo(top, QPoint(0, 0));
+    ASSERT_EQ(before.copy(QRect(clientAt + QPoint(0, 40), QSize(450, 285))), board.copy(0, 40, 450, 285));
+    // Over part of the menu bar, the button and the board.
+    const QRect boxArea(10, 5, 330, 200);
+
+    // The pixels under the box where the screen differs from what it showed before.
+    const auto differingPixels = [&] {
+        const QImage shown = screen();
+        int n = 0;
+        for (int y = boxArea.top(); y <= boxArea.bottom(); ++y) {
+            for (int x = boxArea.left(); x <= boxArea.right(); ++x) n += shown.pixel(x, y) != before.pixel(x, y);
+        }
+        return n;
+    };
+    const auto leaveBoxPicture = [&] {
+        QBackingStore* store = top->backingStore();
+        store->beginPaint(QRegion(boxArea));
+        {
+            QPainter p(store->paintDevice());
+            p.fillRect(boxArea, QColor(250, 0, 250));
+        }
+        store->endPaint();
+        store->flush(QRegion(boxArea));
+    };
+
+    script().active = true;
+    const std::pair<const char*, std::function<void()>> modals[] = {
+        {"message box",
+         [this] {
+             script().messageBoxAnswers.push_back(IDYES);
+             MessageBox(window, "Black would like to double !\r\nDo you accept ?", "Cube action",
+                        MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL);
+         }},
+        {"input box",
+         [] {
+             std::string text = " 12345";
+             InputBox("Seed", "", text);
+         }},
+        {"file dialog",
+         [this] {
+             OpenFileRequest request;
+             request.owner = window;
+             request.title = "Open position file";
+             std::string path;
+             GetOpenFileName(request, path);
+         }},
+        {"dialog",
+         [this] {
+             WindowSpec spec;
+             spec.caption = "Rollout the position";
+             spec.width = 140;
+             spec.height = 120;
+             DialogBox(window, spec, &ClosesWhenShownProc);
+         }},
+    };
+    for (const auto& [name, open] : modals) {
+        leaveBoxPicture();
+        ASSERT_GT(differingPixels(), boxArea.width() * boxArea.height() / 2) << name;  // the fixture holds
+        open();
+        EXPECT_EQ(differingPixels(), 0) << name;
+    }
+}
+
+// A menu item chosen with the mouse: pressed on the menu's title, dragged to the
+// item and released there. When the program was busy (a computer's move, a
+// deal) all of this waited in the queue, so the menu opens with the pointer
+// already on the item; the choice is made all the same, and only once.
+TEST_F(WindowTest, MenuItemChosenByPressOnTheTitleAndReleaseOnTheItem) {
+    SetMenu(window, CreateMenuFromTable({{"&Game", {{5000, "&Start game"}}},
+                                         {"&Info", {{5600, "&Manual"}, {5601, "&About"}, {0, ""}, {5602, "&Help"}}}}));
+    ShowAndSettle();
+    auto* bar = platform::WindowWidget(window)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* info = bar->actions().at(1);
+    QMenu* popup = info->menu();
+    const QPoint title = bar->actionGeometry(info).center();
+    const auto send = [](QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(at), QPointF(to->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(to, &e);
+    };
+    struct Case {
+        const char* item;
+        int command;
+        bool pointerAlreadyThere;  // the gesture waited in the queue
+    };
+    const Case cases[] = {{"&About", 5601, true}, {"&Help", 5602, true}, {"&About", 5601, false}};
+    for (const Case& c : cases) {
+        QAction* item = nullptr;
+        for (QAction* a : popup->actions()) item = a->text() == c.item ? a : item;
+        ASSERT_NE(item, nullptr);
+        seen.clear();
+        QCursor::setPos(bar->mapToGlobal(title));
+        if (c.pointerAlreadyThere) {
+            // Where the menu will show the item (it opens at the same place each time).
+            popup->popup(bar->mapToGlobal(bar->actionGeometry(info).bottomLeft()));
+            const QPoint itemAt = popup->mapToGlobal(popup->actionGeometry(item).center());
+            popup->hide();
+            QCursor::setPos(itemAt);
+        }
+        send(bar, QEvent::MouseButtonPress, title, Qt::LeftButton);
+        ASSERT_TRUE(popup->isVisible()) << c.item;
+        const QPoint itemAt = popup->actionGeometry(item).center();
+        QCursor::setPos(popup->mapToGlobal(itemAt));
+        send(popup, QEvent::MouseMove, itemAt, Qt::LeftButton);
+        send(popup, QEvent::MouseButtonRelease, itemAt, Qt::NoButton);
+        ProcessPendingMessages();
+        ASSERT_EQ(CountOf(WM_COMMAND), 1) << c.item << " " << c.pointerAlreadyThere;
+        EXPECT_EQ(LoWord(Last(WM_COMMAND)->wParam), c.command);
+        EXPECT_FALSE(popup->isVisible());
+    }
+    // Pressed and released on the title: the menu opens and stays, nothing is chosen.
+    seen.clear();
+    QCursor::setPos(bar->mapToGlobal(title));
+    send(bar, QEvent::MouseButtonPress, title, Qt::LeftButton);
+    send(popup, QEvent::MouseButtonRelease, popup->mapFromGlobal(bar->mapToGlobal(title)), Qt::NoButton);
+    ProcessPendingMessages();
+    EXPECT_EQ(CountOf(WM_COMMAND), 0);
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Program start-up: the settings file applied (check marks, normalisations,
 // window placement), the buffers, the results file and the dice seed.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -140,6 +144,38 @@ TEST_F(StartupTest, SettingsFileIsAppliedWithItsNormalisations) {
     RandomGenerator seeded;
     seeded.Seed(4321);
     EXPECT_NE(randomStateAtStart, seeded.state);
+}
+
+// Started in German, the tool buttons read "zurück", "doppel" and "Leer" from
+// their first paint on, also when the window system does not activate the
+// window (a desktop without a window manager never does; a window manager may
+// do so late).
+TEST_F(StartupTest, GermanToolButtonCaptionsFromTheFirstPaint) {
+    // Records the text each button shows at its first paint, and withholds
+    // every activation.
+    class FirstPaints : public QObject {
+    public:
+        std::map<const QObject*, std::string> texts;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::WindowActivate || e->type() == QEvent::ActivationChange) return true;
+            if (e->type() == QEvent::Paint) {
+                if (auto* b = qobject_cast<QAbstractButton*>(o)) texts.try_emplace(o, b->text().toStdString());
+            }
+            return false;
+        }
+    } firstPaints;
+    qApp->installEventFilter(&firstPaints);
+    WriteFile("TESSARON.SET", SettingsLine({{20, " 1"}}));
+    Start();
+    qApp->removeEventFilter(&firstPaints);
+    std::vector<std::string> painted;
+    QWidget* client = platform::ClientWidget(mainWindow);
+    for (QAbstractButton* b : client->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        auto it = firstPaints.texts.find(b);
+        painted.push_back(it == firstPaints.texts.end() ? "(not painted)" : it->second);
+    }
+    EXPECT_EQ(painted, std::vector<std::string>({"&Start", "&zur\u00fcck", "&doppel", "&Edit", "&Leer", "Dem&o",
+                                                 "F11", "&Quit"}));
 }
 
 TEST_F(StartupTest, StoredPieceSpeedsCheckTheirItems) {
