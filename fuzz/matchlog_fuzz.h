@@ -1,8 +1,9 @@
 // What the fuzz targets of the three match-log dialects share: any bytes are
 // recognised and converted in one dialect without fault; the script stays within
 // what the replay's 16-bit positions address; and every turn token is read and
-// checked as the replay checks it, with a position that stays whole whenever the
-// check lets the moves through.
+// checked as the replay checks it (complete items, each a legal move with the
+// token's dice), with a position that stays whole whenever the check lets the
+// moves through.
 #pragma once
 
 #include <cstddef>
@@ -58,9 +59,11 @@ inline int RunDialect(int dialect, const std::uint8_t* data, std::size_t size) {
     std::istringstream in(text);
     const auto script = ConvertMatchLog(dialect, in);
     if (!script) return 0;
-    Require(script->size() < kMaxScriptLength);
+    Require(script->size() <= kMaxScriptLength);
 
-    // Every token as a turn of either side, from the starting position.
+    // Every token as a turn of either side, with the dice it starts with, from
+    // the starting position and from a bear-off position with a checker on
+    // each bar.
     std::size_t start = 0;
     while (start < script->size()) {
         std::size_t end = script->find(kScriptSeparator, start);
@@ -69,9 +72,24 @@ inline int RunDialect(int dialect, const std::uint8_t* data, std::size_t size) {
         start = end + 1;
         const auto moves = ParseLogMoves(token.size() > 3 ? token.substr(3) : std::string());
         if (!moves) continue;
-        for (int side = 0; side <= 1; ++side) {
-            int b[26] = {0, 2, 0, 0, 0, 0, -5, 0, -3, 0, 0, 0, 5, -5, 0, 0, 0, 3, 0, 5, 0, 0, 0, 0, -2, 0};
-            if (LogMovesFit(*moves, side, b)) Require(StaysWhole(*moves, side, b));
+        const int n = token.size() >= 2 && token[0] >= '0' && token[0] <= '9' && token[1] >= '0' && token[1] <= '9'
+                          ? (token[0] - '0') * 10 + (token[1] - '0')
+                          : 0;
+        const int die1 = n / 10;
+        const int die2 = n % 10;
+        const int positions[2][26] = {
+            {0, 2, 0, 0, 0, 0, -5, 0, -3, 0, 0, 0, 5, -5, 0, 0, 0, 3, 0, 5, 0, 0, 0, 0, -2, 0},
+            {1, -3, -2, 1, -4, 0, -4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 3, -1, 3, 3, -1},
+        };
+        for (const auto& position : positions) {
+            for (int side = 0; side <= 1; ++side) {
+                int b[26];
+                for (int p = 0; p <= 25; ++p) b[p] = position[p];
+                if (!LogMovesFit(*moves, side, die1, die2, b)) continue;
+                // A legal play moves no more checkers than the roll has dice.
+                Require(moves->size() <= static_cast<std::size_t>(die1 == die2 ? 4 : 2));
+                Require(StaysWhole(*moves, side, b));
+            }
         }
     }
     return 0;

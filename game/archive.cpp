@@ -6,6 +6,14 @@
 // archiveRecordNo; archiveRecordNo 0 is the closed archive. Records are read
 // as outside input: one that no game can hold is refused with "Wrong file
 // format !" and changes nothing.
+//
+// A recall reads no further than the reader's limit of records. A store or an
+// erase reads the whole file and keeps every byte it does not change: records
+// beyond the limit and bytes after the last whole record stay (a stored record
+// goes after the last whole record, before such bytes). An archive that exists
+// and cannot be read whole (no read right, a read error, not a regular file,
+// longer than kMaxChangedFileBytes) is not changed: the store or erase fails with
+// the message that names the file.
 #include "game/archive.h"
 
 #include <cstddef>
@@ -29,12 +37,21 @@ namespace {
 constexpr const char* kArchiveFile = "TESSARON.ARC";
 constexpr std::size_t kMaxArchiveBytes = kMaxArchiveRecords * kArchiveRecordBytes;
 
-// The whole archive; empty when there is none.
+// The archive as far as a recall reads it: its whole records up to the
+// reader's limit; empty when there is none.
 std::string ReadArchive() {
     std::string bytes;
     ReadRegularFile(kArchiveFile, bytes, kMaxArchiveBytes);
     bytes.resize(ArchiveRecordCount(bytes.size()) * kArchiveRecordBytes);
     return bytes;
+}
+
+// The whole file for a change; false when it exists and cannot be read whole
+// (the player has been told that it could not be saved).
+bool ReadWholeArchive(std::string& bytes) {
+    if (MayWriteOver(ReadKeptFile(kArchiveFile, bytes, kMaxChangedFileBytes))) return true;
+    ReportUnsavedFile(kArchiveFile);
+    return false;
 }
 
 std::string ArchiveTitle() { return language > 0 ? "Archiv" : "Archive"; }
@@ -102,21 +119,30 @@ void StoreArchivePosition() {
     c.cubeValue = cubeValue;
     for (int i = 0; i <= 25; ++i) c.points[static_cast<std::size_t>(i)] = workBoard[i];
     std::string record;
-    std::string archive = ReadArchive();
-    if (!EncodeArchiveRecord(c, record) || ArchiveRecordCount(archive.size()) >= kMaxArchiveRecords) {
+    const bool encoded = EncodeArchiveRecord(c, record);
+    std::string archive;
+    if (encoded && !ReadWholeArchive(archive)) return;
+    const std::size_t records = archive.size() / kArchiveRecordBytes;
+    if (!encoded || records >= kMaxArchiveRecords) {
         ShowMessagePanel(ArchiveTitle(),
                          language > 0 ? "Diese Position kann nicht gespeichert werden !"
                                       : "This position cannot be stored !",
                          12);
         return;
     }
-    if (!SaveWholeFile(kArchiveFile, archive + record)) return;
+    // The record follows the last whole record; bytes after it stay behind it.
+    archive.insert(records * kArchiveRecordBytes, record);
+    if (!SaveWholeFile(kArchiveFile, archive)) return;
     ShowMessagePanel("", language > 0 ? "Position ist gespeichert." : "Position is saved.", 10);
 }
 
 void EraseArchivePosition() {
-    const std::string archive = ReadArchive();
     const std::size_t r = archiveRecordNo > 0 ? static_cast<std::size_t>(archiveRecordNo) : 0;
+    std::string archive;
+    if (r > 0 && !ReadWholeArchive(archive)) {
+        pendingAction = 0;
+        return;
+    }
     if (r == 0 || r * kArchiveRecordBytes > archive.size()) {
         // No record read, or the file no longer holds it.
         ShowNoPositionLoaded();
@@ -138,10 +164,11 @@ void EraseArchivePosition() {
         return;
     }
     // The position is the start of the record after the erased one, or the end
-    // of the file when the first record was erased.
+    // of the file when the first record was erased (shown as the last record
+    // a recall reaches).
     const std::size_t position = before.empty() ? before.size() + after.size() : before.size();
     PlaySoundResource("HIT");
-    archiveRecordNo = static_cast<word>(position / kArchiveRecordBytes);
+    archiveRecordNo = static_cast<word>(ArchiveRecordCount(position));
     DrawArchiveBox(0);
     pendingAction = 0;
 }

@@ -169,6 +169,10 @@ void ShowOpeningRoll(bool libraryDice, bool beepEachFrame) {
         logCursor = 10;
         WriteMatchLog();
     }
+    // The opening roll ends no turn: when the beginner plays these dice there is
+    // nothing to record. A new log clears the request as it starts; a log that
+    // runs on from the match's earlier games has it cleared here.
+    if (logCursor > 800) workArray[880] = 0;
     rolledDie1 = die1;
     rolledDie2 = die2;
 

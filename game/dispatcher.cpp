@@ -16,8 +16,10 @@
 #include "engine/words.h"
 #include "game/actions.h"
 #include "game/dispatcher.h"
+#include "game/filewrite.h"
 #include "game/game.h"
 #include "game/panel_state.h"
+#include "game/positionfile.h"
 #include "game/shell.h"
 #include "game/shell_words.h"
 #include "game/words.h"
@@ -298,14 +300,22 @@ void EnginePlaysSideToMove() {
 
 // Quit: the resume file while a game or a scored match is unfinished (otherwise
 // an old one is deleted), then the settings file. The code stays 27 so that the
-// window shell closes the program.
+// window shell closes the program. A resume file that exists and cannot be read
+// whole is kept: it is neither written over (that save fails with the message
+// naming it) nor deleted.
 void Quit() {
+    std::string resume;
+    const KeptFileRead found = ReadKeptFile(kResumeFile, resume, kMaxPositionFileBytes);
     if (programMode == 1 || (matchLength > 0 && whiteScore + blackScore > 0)) {
-        fileName = kResumeFile;
-        pendingAction = ActionSavePosition;
-        TransferPositionFile();
-        pendingAction = ActionQuit;
-    } else if (FileExists(kResumeFile)) {
+        if (MayWriteOver(found)) {
+            fileName = kResumeFile;
+            pendingAction = ActionSavePosition;
+            TransferPositionFile();
+            pendingAction = ActionQuit;
+        } else {
+            ReportUnsavedFile(kResumeFile);
+        }
+    } else if (found == KeptFileRead::Whole) {
         std::remove(kResumeFile);
     }
     WriteSettingsAtQuit();

@@ -91,7 +91,8 @@ void NewGame();
 void AskResignation();
 
 // Settings file "TESSARON.SET" and results file "TESSARON.RES" in the current
-// directory.
+// directory. A file that exists at start-up and cannot be read whole is never
+// written over in that run: its saves fail with the message that names it.
 void WriteSettingsFile();
 // Reads the settings file when it exists and applies the start-up
 // normalisations (also without a file).

@@ -6,9 +6,10 @@
 // compiles these alone.
 //
 // A log is outside input. Every position taken from a line stays within the
-// line, a repeated move is copied at most as often as a turn can hold it, and the
-// conversion stops as soon as the script grows past what the replay's 16-bit
-// positions can address (the log is then refused).
+// line, a repeated move is copied at most as often as a turn can hold it, and a
+// script that grows past what the replay's 16-bit positions can address is kept
+// no longer than that: the log is refused unless a later line starts the script
+// anew, and reading stops once no later line can.
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -91,7 +92,15 @@ public:
     }
     void Append(const std::string& s) { text_ += s; }
     std::string& text() { return text_; }
-    bool TooLong(std::size_t pending = 0) const { return text_.size() + pending >= kMaxScriptLength; }
+    // Whether the script, with pending characters still to come, is longer
+    // than the replay can address.
+    bool TooLong(std::size_t pending = 0) const { return text_.size() + pending > kMaxScriptLength; }
+    // A script that is too long is kept at one character over the limit: what
+    // it holds no longer matters, only that it is neither empty nor "XXX" (the
+    // board-line log's mark) until a line starts it anew.
+    void KeepTooLong() {
+        if (text_.size() > kMaxScriptLength + 1) text_.resize(kMaxScriptLength + 1);
+    }
 
 private:
     std::string text_;
@@ -222,6 +231,9 @@ void TurnLine(Script& script, BoardLineState& st, const std::string& line, const
         if (st.moveCounter == 1 && xPlayer) script.Emit("next");
     }
     st.moveCounter = static_cast<word>(-st.moveCounter);
+    // A script that is too long only waits for a line that drops it: the
+    // turn's token would be lost with it.
+    if (script.TooLong()) return;
 
     const std::size_t dice = line.find(": (") + 3;
     std::string token = Part(line, dice, 1) + Part(line, dice + 2, 1);
@@ -368,6 +380,113 @@ bool ServerLine(Script& script, ServerState& st, const std::string& line) {
     return true;
 }
 
+// ---------------------------------------------------------------------------
+// The legality of a turn's moves
+// ---------------------------------------------------------------------------
+
+// A position seen from the mover: mine[p] its checkers on its own point p (25
+// its bar), theirs[p] the opponent's checkers there.
+struct MoverView {
+    int mine[26];
+    int theirs[26];
+};
+
+MoverView ViewFor(int side, const int (&b)[26]) {
+    MoverView v{};
+    for (int p = 0; p <= 25; ++p) {
+        // White's own point p is cell 25 - p (its bar, 25, is cell 0); Black's
+        // own numbering is the board's (its bar is cell 25).
+        const int count = side == 0 ? b[25 - p] : -b[p];
+        v.mine[p] = count > 0 ? count : 0;
+        v.theirs[p] = count < 0 ? -count : 0;
+    }
+    return v;
+}
+
+// One checker of the mover from its point p by die d, when the rules allow it.
+// A hit needs no bookkeeping here: the point it empties blocked nothing before.
+bool LegalStep(MoverView& v, int p, int d) {
+    if (p < 1 || p > 25 || v.mine[p] < 1) return false;
+    // While a checker is on the bar, no other checker moves.
+    if (p != 25 && v.mine[25] > 0) return false;
+    const int q = p - d;
+    if (q >= 1) {
+        if (v.theirs[q] >= 2) return false;
+        v.mine[p] -= 1;
+        v.mine[q] += 1;
+        return true;
+    }
+    // Bearing off: every checker in the home board, and a die larger than
+    // needed only from the rearmost point.
+    for (int i = 7; i <= 25; ++i) {
+        if (v.mine[i] > 0) return false;
+    }
+    if (q < 0) {
+        for (int i = p + 1; i <= 6; ++i) {
+            if (v.mine[i] > 0) return false;
+        }
+    }
+    v.mine[p] -= 1;
+    return true;
+}
+
+// The moves of one turn and the dice of its roll.
+struct LegalPlay {
+    const std::vector<LogMove>* moves = nullptr;
+    int dice[4] = {};
+    int count = 0;
+};
+
+// Whether the single steps of the moves can be made in some order with the
+// dice not in used, each a legal step: at[i] is where move i's checker stands
+// (its from-point before the first step, 0 once borne off). A move never passes
+// its to-point, and only a bear-off may overshoot. The steps of different moves
+// may interleave: the program's own log prints the moves of a turn rearmost
+// first, and one checker's steps as one move, so a turn that was legal can be
+// written as "18/0 10/4" for 6-6 (the checker on 10 came home first).
+bool StepsFit(const LegalPlay& play, int (&at)[4], const MoverView& v, unsigned used) {
+    const std::vector<LogMove>& moves = *play.moves;
+    bool finished = true;
+    for (std::size_t i = 0; i < moves.size(); ++i) finished = finished && at[i] == moves[i].to;
+    if (finished) return true;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const LogMove& m = moves[i];
+        if (at[i] == m.to) continue;
+        for (int k = 0; k < play.count; ++k) {
+            if ((used & (1u << k)) != 0) continue;
+            const int d = play.dice[k];
+            // Equal dice give the same steps: the first unused one stands for all.
+            bool tried = false;
+            for (int e = 0; e < k; ++e) tried = tried || ((used & (1u << e)) == 0 && play.dice[e] == d);
+            if (tried) continue;
+            const int q = at[i] - d;
+            if (m.to > 0 && q < m.to) continue;
+            MoverView next = v;
+            if (!LegalStep(next, at[i], d)) continue;
+            const int from = at[i];
+            at[i] = q < 1 ? 0 : q;
+            if (StepsFit(play, at, next, used | (1u << k))) return true;
+            at[i] = from;
+        }
+    }
+    return false;
+}
+
+// Whether the moves can be made in the order written, each in one go as the
+// replay makes them: every from-point holds a checker of the mover when its
+// move comes, and no to-point is held by two or more of the opponent's
+// checkers.
+bool MovesInOrder(const std::vector<LogMove>& moves, MoverView v) {
+    for (const LogMove& m : moves) {
+        if (v.mine[m.from] < 1) return false;
+        v.mine[m.from] -= 1;
+        if (m.to == 0) continue;
+        if (v.theirs[m.to] >= 2) return false;
+        v.mine[m.to] += 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 double LeadNumber(const std::string& text, std::size_t pos) {
@@ -424,13 +543,23 @@ std::optional<std::string> ConvertMatchLog(int dialect, std::istream& in) {
     std::string line;
     while (NextLine(in, line)) {
         if (dialect == NumberedMoveDialect) {
-            NumberedMoveLine(script, line);
+            // A script that is too long changes only at a match header, which
+            // starts it anew; every other line would only add to it.
+            if (!script.TooLong() || Contains(Lower(line), "point match")) NumberedMoveLine(script, line);
         } else if (dialect == BoardLineDialect) {
+            // Every line runs: the names, scores, cube value and move counter
+            // it sets carry over when a game from another position drops the
+            // script.
             BoardLineLine(script, boardLine, line);
         } else if (dialect == ServerDialect) {
             if (!ServerLine(script, server, line)) return std::nullopt;
         }
-        if (script.TooLong()) return std::nullopt;
+        if (script.TooLong()) {
+            // The server's script never shrinks: the log is refused without
+            // reading on.
+            if (dialect == ServerDialect) return std::nullopt;
+            script.KeepTooLong();
+        }
     }
     // A result text of the server's log still open at the end of the file
     // becomes a token.
@@ -452,48 +581,29 @@ std::optional<std::vector<LogMove>> ParseLogMoves(const std::string& moves) {
         const std::size_t end = space == npos ? moves.size() : space;
         const std::size_t slash = moves.find('/', pos);
         if (slash == npos || slash >= end) return std::nullopt;
+        // A "/" with no point after it: the log was cut in the middle of a move.
+        if (slash + 1 >= end || !std::isdigit(static_cast<unsigned char>(moves[slash + 1]))) return std::nullopt;
         list.push_back({ROUND(LeadNumber(moves, pos)), ROUND(LeadNumber(moves.substr(0, end), slash + 1))});
         pos = end;
     }
     return list;
 }
 
-bool LogMovesFit(const std::vector<LogMove>& moves, int side, const int (&start)[26]) {
-    int b[26];
-    for (int p = 0; p <= 25; ++p) b[p] = start[p];
+bool LogMovesFit(const std::vector<LogMove>& moves, int side, int die1, int die2, const int (&b)[26]) {
+    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return false;
+    LegalPlay play;
+    play.moves = &moves;
+    play.count = die1 == die2 ? 4 : 2;
+    for (int k = 0; k < play.count; ++k) play.dice[k] = k % 2 == 0 ? die1 : die2;
+    if (moves.size() > static_cast<std::size_t>(play.count)) return false;
     for (const LogMove& m : moves) {
         if (m.from < 1 || m.from > 25 || m.to < 0 || m.to >= m.from) return false;
-        if (side == 0) {
-            // White's own point p is cell 25 - p; its bar (25) is cell 0.
-            const int from = 25 - m.from;
-            if (b[from] < 1) return false;
-            b[from] -= 1;
-            if (m.to == 0) continue;
-            const int to = 25 - m.to;
-            if (b[to] < -1) return false;
-            if (b[to] == -1) {
-                b[to] = 1;
-                b[25] -= 1;
-            } else {
-                b[to] += 1;
-            }
-        } else {
-            // Black's own numbering is the board's; its bar is cell 25.
-            const int from = m.from;
-            if (b[from] > -1) return false;
-            b[from] += 1;
-            if (m.to == 0) continue;
-            const int to = m.to;
-            if (b[to] > 1) return false;
-            if (b[to] == 1) {
-                b[to] = -1;
-                b[0] += 1;
-            } else {
-                b[to] -= 1;
-            }
-        }
     }
-    return true;
+    const MoverView view = ViewFor(side, b);
+    if (!MovesInOrder(moves, view)) return false;
+    int at[4] = {};
+    for (std::size_t i = 0; i < moves.size(); ++i) at[i] = moves[i].from;
+    return StepsFit(play, at, view, 0);
 }
 
 }  // namespace corvell

@@ -226,15 +226,16 @@ void LogError(const Step& st) {
     StopAtGame(game);
 }
 
-// The moves of the current roll, one checker move after the other.
-void PlayRollMoves(const Step& st) {
+// The moves of the current roll, one checker move after the other. Answers
+// whether the replay has stopped (a log error, or the end of the script).
+bool PlayRollMoves(const Step& st) {
     const auto moves = ParseLogMoves(replayText);
     int b[26];
     for (int p = 0; p <= 25; ++p) b[p] = board[p];
-    if (!moves || !LogMovesFit(*moves, sideToMove == 0 ? 0 : 1, b)) {
+    if (!moves || !LogMovesFit(*moves, sideToMove == 0 ? 0 : 1, die1, die2, b)) {
         replayText.clear();
         LogError(st);
-        return;
+        return true;
     }
     int k = 0;
     for (const LogMove& move : *moves) {
@@ -251,11 +252,14 @@ void PlayRollMoves(const Step& st) {
     word one = 1;
     FinishTurn(one);
     replayText = (whiteOff == 15 || blackOff == 15) ? "" : "###";
-    if (AtScriptEnd()) StopAtEnd(st);
+    if (!AtScriptEnd()) return false;
+    StopAtEnd(st);
+    return true;
 }
 
-// Checks a turn token for the side about to move: the dice and every checker
-// move, on the position the turn starts from.
+// Checks a turn token for the side about to move before anything of it
+// reaches the board: the dice, and every checker move as a legal move with
+// them, on the position the turn starts from.
 bool TurnFits(const std::string& token, word n, bool newGame) {
     const int d1 = n / 10;
     const int d2 = n - 10 * d1;
@@ -269,7 +273,7 @@ bool TurnFits(const std::string& token, word n, bool newGame) {
         for (int p = 0; p <= 25; ++p) b[p] = board[p];
     }
     const int mover = sideToMove == 0 ? 1 : 0;
-    return LogMovesFit(*moves, mover, b);
+    return LogMovesFit(*moves, mover, d1, d2, b);
 }
 
 // A turn token: the starting position for a game's first turn, then the roll.
@@ -346,7 +350,9 @@ void ReplayStep(Step& st) {
     if (!st.newGame) sideToMove = replaySide;
 
     if (!replayText.empty() && die1 > 0) {
-        PlayRollMoves(st);
+        // A log error, or the end of the script shown once (also when the
+        // last turn ended the game): the step ends there.
+        if (PlayRollMoves(st)) return;
     } else if (replayText == "###") {
         replayText.clear();
     } else if (!replayText.empty() && die1 <= 0) {

@@ -9,12 +9,14 @@
 // log only once the move succeeds; when the old log cannot be moved, no new log
 // is started over it.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/numbers.h"
 #include "engine/textnum.h"
@@ -93,18 +95,10 @@ void TellUnsaved(const std::string& name) {
 // has been told) when the log could not be read or written.
 bool AppendToLog(const std::string& name, const std::string& text) {
     std::string content;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(name, ec)) {
-        std::ifstream in(name, std::ios::binary);
-        if (!in) {
-            TellUnsaved(name);
-            return false;
-        }
-        content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            TellUnsaved(name);
-            return false;
-        }
+    // A log that exists and cannot be read whole is never replaced.
+    if (!MayWriteOver(ReadKeptFile(name, content, kMaxChangedFileBytes))) {
+        TellUnsaved(name);
+        return false;
     }
     return SaveWholeFile(name, content + text);
 }
@@ -153,10 +147,58 @@ void SortMoveCodes() {
     }
 }
 
-// The moves of the turn as printed items: a checker that moves on without
-// stopping is one item from where it started, a hit is marked with "*".
-std::string PrintMoves() {
-    std::string text;
+// One printed item of a turn, in the mover's view: a checker from point `from`
+// (0: the bar) to point `to` (25: borne off), with "*" when it hit a blot.
+struct MoveItem {
+    int from;
+    int to;
+    bool hit;
+};
+
+// A position in the mover's view, cells 0..25: the mover's checkers positive,
+// the opponent's negative, 25 the opponent's bar.
+using ViewBoard = std::array<int, 26>;
+
+ViewBoard CopyView(word& (*cell)(int)) {
+    ViewBoard b{};
+    for (int p = 0; p <= 25; ++p) b[p] = cell(p);
+    return b;
+}
+
+// One checker move on a mover's-view position, as the log's reader makes it: a
+// blot on the destination goes to the opponent's bar. Answers false when the
+// move cannot be made (no checker on `from`, or a point the opponent holds);
+// hit tells whether it hit.
+bool MakeMove(ViewBoard& b, int from, int to, bool& hit) {
+    hit = false;
+    if (from < 0 || from > 24 || to <= from || b[from] < 1) return false;
+    b[from] -= 1;
+    if (to >= 25) return true;
+    if (b[to] < -1) return false;
+    if (b[to] == -1) {
+        hit = true;
+        b[to] = 0;
+        b[25] -= 1;
+    }
+    b[to] += 1;
+    return true;
+}
+
+// Whether the items, made one after another from the start position, reach the
+// position now with each hit marked where it happens.
+bool ItemsReplay(const std::vector<MoveItem>& items, ViewBoard b, const ViewBoard& now) {
+    for (const MoveItem& item : items) {
+        bool hit = false;
+        if (!MakeMove(b, item.from, item.to, hit) || hit != item.hit) return false;
+    }
+    return b == now;
+}
+
+// The moves of the turn as printed items by the chain rules: a checker that
+// moves on without stopping is one item from where it started, a hit is marked
+// with "*". Works on the scratch boards.
+std::vector<MoveItem> ChainItems() {
+    std::vector<MoveItem> items;
     const int d = rolledDie1;
     const bool doublet = rolledDie1 == rolledDie2;
     int r = 4;
@@ -199,12 +241,65 @@ std::string PrintMoves() {
         if (c >= 0) Start(c) = static_cast<word>(Start(c) - 1);
         if (!print) continue;
         if (to > 24) to = 25;
-        text += " " + std::to_string(25 - c) + "/" + std::to_string(25 - to);
+        MoveItem item{c, to, false};
         c = -1;
         if (to < 25 && Start(to) == -1) {
-            text += "*";
+            item.hit = true;
             Start(to) = 1;
         }
+        items.push_back(item);
+    }
+    return items;
+}
+
+// The moves of the turn as printed items made from the recorded checker moves
+// themselves: a move that goes on from where an earlier item ended without a
+// hit there lengthens that item. Every item names checkers that moved, and the
+// items replay to the position the moves reached.
+std::vector<MoveItem> StepItems(const std::vector<int>& codes, ViewBoard start) {
+    std::vector<MoveItem> items;
+    ViewBoard b = start;
+    for (const int code : codes) {
+        const int from = INTI(code / 10.0L);
+        const int to = std::min(code - 9 * from, 25);
+        bool hit = false;
+        MakeMove(b, from, to, hit);
+        MoveItem* longer = nullptr;
+        for (MoveItem& item : items) {
+            if (item.to == from && !item.hit) longer = &item;
+        }
+        if (longer != nullptr) {
+            longer->to = to;
+            longer->hit = hit;
+        } else {
+            items.push_back({from, to, hit});
+        }
+    }
+    // The hit marks go where the items, made in their printed order, hit.
+    for (MoveItem& item : items) MakeMove(start, item.from, item.to, item.hit);
+    return items;
+}
+
+// The moves of the turn as printed: " " + from + "/" + to in the mover's own
+// numbering (25 the bar, 0 borne off), "*" after a hit. The chain rules give
+// the printed form; where their items would not replay to the position the
+// turn reached (some doublets that bear off), the items are made from the
+// recorded moves instead.
+std::string PrintMoves() {
+    const ViewBoard start = CopyView(Start);
+    const ViewBoard now = CopyView(Now);
+    std::vector<int> codes;
+    for (int cell = kFirstMoveCode; cell <= kLastMoveCode && workArray[cell] > 0; ++cell) {
+        codes.push_back(workArray[cell]);
+    }
+
+    std::vector<MoveItem> items = ChainItems();
+    if (!ItemsReplay(items, start, now)) items = StepItems(codes, start);
+
+    std::string text;
+    for (const MoveItem& item : items) {
+        text += " " + std::to_string(25 - item.from) + "/" + std::to_string(25 - item.to);
+        if (item.hit) text += "*";
     }
     return text;
 }
@@ -222,7 +317,9 @@ std::string TurnText(bool rollerWhite) {
     if (rolledDie2 <= 0) return out;
     SortMoveCodes();
     text += PrintMoves();
-    if (!rollerWhite) return Fit(text, 33);
+    // White's turn fills the left column up to Black's in column 34; a turn of
+    // 33 characters or more is kept whole and one space parts it from Black's.
+    if (!rollerWhite) return text.size() >= 33 ? text + " " : Fit(text, 33);
     return text + kLineEnd;
 }
 
@@ -249,15 +346,30 @@ std::string DoubleText(bool rollerWhite) {
     return out;
 }
 
-// A result; answers in finished whether the log ends with it.
-std::string ResultText(bool rollerWhite, bool& finished) {
+// A result in the winner's column: White's from column 1, Black's with "wins"
+// in column 34. Without a resignation the side about to roll lost (it could not
+// bear off first, or its double was dropped, or it dropped); after a
+// resignation the resigning side lost. Answers in finished whether the log ends
+// with it.
+std::string ResultText(bool rollerWhite, bool resigned, bool& finished) {
     std::string out;
     const int points = logEvent() / -10;
     std::string text = "     wins" + NumText(points) + " point";
-    if (rollerWhite) {
+    const bool blackWins = resigned ? logResigningSide == 0 : rollerWhite;
+    // The last line holds White's column only when White moved last: his turn,
+    // or his answer to Black's double.
+    const bool lineOpen = logSavedSide() == 0;
+    if (blackWins) {
         text = std::string(28, ' ') + text;
-        if (rolledDie2 == 0) text = text.substr(32);
-    } else if (rolledDie2 > 0) {
+        if (lineOpen) {
+            if (resigned) {
+                out += kLineEnd;
+            } else {
+                // White dropped: the result follows "Drops" on its line.
+                text = text.substr(32);
+            }
+        }
+    } else if (lineOpen) {
         out += kLineEnd;
     }
     if (matchLength > 0 && blackScore < matchLength && whiteScore < matchLength) {
@@ -277,7 +389,9 @@ std::string ResultText(bool rollerWhite, bool& finished) {
 // An entry for what has happened since the last call.
 void WriteEntry() {
     // An entry is written while both sides have checkers on the board, or when
-    // the last turn changed the position; never while rolledDie1 is 0.
+    // the last turn changed the position; never while rolledDie1 is 0. The
+    // result of a resignation is always written: it may come before any roll
+    // after a taken double, or after a turn that could not move.
     int p = 25;
     for (int i = 0; i <= 24; ++i) {
         if (workBoard[i] != board[i]) {
@@ -286,10 +400,11 @@ void WriteEntry() {
         }
     }
     if (myCheckers > 0 && oppCheckers > 0) p = 1;
+    const bool resigned = logEvent() < -2 && (logResigningSide == 0 || logResigningSide == 1);
 
     bool finished = false;
     bool written = true;
-    if (!(p == 25 || rolledDie1 <= 0)) {
+    if (resigned || !(p == 25 || rolledDie1 <= 0)) {
         const std::string name = "TESSARON" + Extension();
         std::string out;
         if (logMoveNo == 0) out += NamesLine(logEvent() < -2);
@@ -310,9 +425,10 @@ void WriteEntry() {
             }
         }
 
-        out += TurnText(rollerWhite);
+        // After a taken double (rolledDie1 0) the last turn is written already.
+        if (rolledDie1 > 0) out += TurnText(rollerWhite);
         if (logEvent() == -2) out += DoubleText(rollerWhite);
-        if (logEvent() < -2) out += ResultText(rollerWhite, finished);
+        if (logEvent() < -2) out += ResultText(rollerWhite, resigned, finished);
 
         written = AppendToLog(name, out);
         sideToMove = logSavedSide();

@@ -156,7 +156,9 @@ void AskResignation() {
             oppCheckers = 0;
         }
         pendingAction = 0;
+        logResigningSide = blackResigns ? 1 : 0;
         ScoreGame();
+        logResigningSide = -1;
     }
 }
 

@@ -6,8 +6,14 @@
 // count, a width wider than the screen) is replaced by the value the program runs
 // with when the file is missing, so that a damaged file can neither stop the
 // program nor produce a window larger than the screen.
+//
+// A file that exists at start-up and cannot be read whole (no read right, a read
+// error, not a regular file, longer than it is read) is never written over in
+// that run: the program runs with what it could read, or with the values of a
+// missing file, and each save of that file fails with the message that names it,
+// so the user's file stays as it was. A save also fails while the file cannot be
+// read whole at the moment of the save.
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -32,21 +38,31 @@ constexpr const char* kResultsFile = "TESSARON.RES";
 constexpr const char* kResumeFile = "TESSARON.LPS";
 
 // A legitimate file is one short line; a longer file is read only this far.
-constexpr std::streamsize kMaxFileBytes = 64 * 1024;
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
-// The fields of a number file; an empty list when the file cannot be read.
-std::vector<double> ReadFields(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string text(static_cast<std::size_t>(kMaxFileBytes), '\0');
-    in.read(text.data(), kMaxFileBytes);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return ReadNumberFields(text);
+// Whether the settings file and the results file existed at start-up and could
+// not be read whole: then they are not written over in this run.
+bool settingsFileKept = false;
+bool resultsFileKept = false;
+
+// Reads a number file: its fields (none when it is missing or cannot be read;
+// those of its first kMaxFileBytes when it is longer) and what was found.
+KeptFileRead ReadFields(const char* path, std::vector<double>& fields) {
+    std::string text;
+    const KeptFileRead found = ReadKeptFile(path, text, kMaxFileBytes);
+    fields = ReadNumberFields(text);
+    return found;
 }
 
-// Replaces the file with one line of numbers; a failed write keeps the old file
-// and tells the player.
-void WriteLine(const char* path, const std::vector<double>& values, const std::vector<int>& digits = {}) {
+// Replaces the file with one line of numbers, unless it could not be read whole
+// at start-up (kept) or cannot be now; a refused or failed save keeps the old
+// file and tells the player.
+void WriteLine(const char* path, bool kept, const std::vector<double>& values, const std::vector<int>& digits = {}) {
+    std::string old;
+    if (kept || !MayWriteOver(ReadKeptFile(path, old, kMaxFileBytes))) {
+        ReportUnsavedFile(path);
+        return;
+    }
     SaveWholeFile(path, NumberLine(values, digits));
 }
 
@@ -165,12 +181,12 @@ void WriteSettingsFile() {
     };
     std::vector<int> digits(values.size(), 7);
     digits[14] = 15;
-    WriteLine(kSettingsFile, values, digits);
+    WriteLine(kSettingsFile, settingsFileKept, values, digits);
 }
 
 void ReadSettingsFile() {
     std::vector<double> fields;
-    if (FileExists(kSettingsFile)) fields = ReadFields(kSettingsFile);
+    settingsFileKept = !MayWriteOver(ReadFields(kSettingsFile, fields));
     ApplySettingsFields(fields);
 }
 
@@ -199,12 +215,14 @@ void ResetSettingsToDefault() {
 void SaveResultCounters() {
     std::vector<double> values;
     for (word* c : kResultCounters) values.push_back(*c);
-    WriteLine(kResultsFile, values);
+    WriteLine(kResultsFile, resultsFileKept, values);
 }
 
 void ReadResultsFile() {
-    if (!FileExists(kResultsFile)) return;
-    const std::vector<double> fields = ReadFields(kResultsFile);
+    std::vector<double> fields;
+    const KeptFileRead found = ReadFields(kResultsFile, fields);
+    resultsFileKept = !MayWriteOver(found);
+    if (found != KeptFileRead::Whole && found != KeptFileRead::TooLong) return;
     for (std::size_t i = 0; i < 12; ++i) *kResultCounters[i] = RangedField(fields, i, 0, kWordMax, 0);
 }
 

@@ -94,7 +94,9 @@ bool BlackResignsRace() {
                " Info", MB_ICONEXCLAMATION | MB_TASKMODAL);
     pendingAction = 0;
     myCheckers = 0;
+    logResigningSide = 1;
     ScoreGame();
+    logResigningSide = -1;
     return true;
 }
 

@@ -24,6 +24,10 @@ inline word logCursor = 0;
 // that have ended while the match went on.
 inline word logMoveNo = 0;
 inline word logGameNo = 0;
+// The side whose resignation ends the game being scored (0 White, 1 Black), set
+// by the resignation around its scoring; -1 otherwise. The match log writes the
+// result in the other side's column.
+inline word logResigningSide = -1;
 
 // The log replay: the position in the replay script of the separator that ends
 // the last token read (0: before the first token), the token being worked on,

@@ -1,11 +1,13 @@
 // Program start-up: the main window and its off-screen buffers, the timer, the
-// settings and results files, the menus with their check marks, the first board
-// layout, the dice seed, and then the message loop.
+// removal of stale temporary files, the settings and results files, the menus
+// with their check marks, the first board layout, the dice seed, and then the
+// message loop.
 #include <algorithm>
 #include <string>
 
 #include "engine/numbers.h"
 #include "engine/words.h"
+#include "game/filewrite.h"
 #include "game/game.h"
 #include "game/shell.h"
 #include "game/shell_words.h"
@@ -139,6 +141,9 @@ bool StartProgram(Handle instance, int showCommand) {
 
     SetTimer(mainWindow, kMainTimer, kMainTimerPeriod);
 
+    // A save of a kept file that was killed left its temporary file beside it:
+    // such stale temporaries go before any kept file is read or written.
+    RemoveStaleTemporaries();
     // Reads the settings when the file exists and normalises the piece speed
     // and the rollout games in any case.
     ReadSettingsFile();

@@ -1,7 +1,11 @@
 // The position archive "TESSARON.ARC": the record bytes, store, recall with its
-// navigation and wrap-around, erase, the record numbers, and damaged archives.
+// navigation and wrap-around, erase, the record numbers, damaged archives, and
+// archives that cannot be read whole or are longer than the reader reads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -9,11 +13,13 @@
 #include "engine/words.h"
 #include "game/actions.h"
 #include "game/archive.h"
+#include "game/filewrite.h"
 #include "game/game.h"
 #include "game/shell_words.h"
 #include "game/words.h"
 #include "platform/script.h"
 #include "tests/game/match_fixture.h"
+#include "tests/game/no_read_right.h"
 
 namespace corvell {
 namespace {
@@ -341,7 +347,8 @@ TEST_F(ArchiveTest, DamagedRecordsAreRefusedAndChangeNothing) {
         EXPECT_EQ(RecordOnBoard(), 0);
         EXPECT_EQ(calls("RollDice"), 0);
     }
-    // A trailing fragment is no record; a store writes whole records only.
+    // A trailing fragment is no record; a store writes a whole record after the
+    // last whole record and keeps the fragment behind it.
     testing::WriteFileContent(kArchive, good + "abc");
     archiveRecordNo = 0;
     Shell().Clear();
@@ -349,7 +356,13 @@ TEST_F(ArchiveTest, DamagedRecordsAreRefusedAndChangeNothing) {
     EXPECT_EQ(archiveRecordNo, 1);
     EXPECT_EQ(RecordOnBoard(), 1);
     StoreRecord(2);
-    EXPECT_EQ(ArchiveBytes(), 52u);
+    const std::string stored = testing::FileContent(kArchive);
+    ASSERT_EQ(stored.size(), 55u);
+    EXPECT_EQ(stored.substr(0, 26), good);
+    EXPECT_EQ(stored.substr(52), "abc");
+    Send(ActionArchiveNext);
+    EXPECT_EQ(archiveRecordNo, 2);
+    EXPECT_EQ(RecordOnBoard(), 2);
 }
 
 TEST_F(ArchiveTest, AStoreTheSystemCannotCarryOutIsTold) {
@@ -358,6 +371,108 @@ TEST_F(ArchiveTest, AStoreTheSystemCannotCarryOutIsTold) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, "The file TESSARON.ARC could not be saved !");
     EXPECT_TRUE(panels().empty());  // no "Position is saved."
+    // An erase is refused the same way, before any question.
+    archiveRecordNo = 1;
+    Send(ActionArchiveErase);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[1].text, "The file TESSARON.ARC could not be saved !");
+    EXPECT_TRUE(std::filesystem::is_empty(kArchive));
+    EXPECT_EQ(pendingAction, 0);
+}
+
+// An archive of eight records that the user may write but not read: a store or
+// an erase would replace it with what could be read (nothing); both fail with
+// the message naming the file, and the archive stays as it was.
+TEST_F(ArchiveTest, AnArchiveThatCannotBeReadIsNeitherStoredToNorErased) {
+    for (int k = 1; k <= 8; ++k) StoreRecord(1 + k % 6);
+    Send(ActionArchiveNext);  // opens at 8
+    Send(ActionArchiveNext);  // 1
+    Send(ActionArchiveNext);  // 2
+    ASSERT_EQ(archiveRecordNo, 2);
+    const std::string eight = testing::FileContent(kArchive);
+    ASSERT_EQ(eight.size(), 8 * kArchiveRecordBytes);
+    Shell().Clear();
+    {
+        const testing::NoReadRight noRead(kArchive);
+        ASSERT_TRUE(noRead.Holds());
+        StoreRecord(3);
+        script().messageBoxAnswers = {IDYES};
+        Send(ActionArchiveErase);
+    }
+    EXPECT_EQ(testing::FileContent(kArchive), eight);
+    ASSERT_EQ(Boxes().size(), 2u);  // no question whether to erase
+    EXPECT_EQ(Boxes()[0].text, "The file TESSARON.ARC could not be saved !");
+    EXPECT_EQ(Boxes()[1].text, "The file TESSARON.ARC could not be saved !");
+    EXPECT_TRUE(panels().empty());  // no "Position is saved."
+    EXPECT_EQ(archiveRecordNo, 2);
+    EXPECT_EQ(pendingAction, 0);
+    EXPECT_EQ(std::count_if(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator(),
+                            [](const auto&) { return true; }),
+              1);
+}
+
+// An archive longer than the reader's limit, with bytes after its last whole
+// record: a store is refused as on a full archive, an erase removes just the
+// erased record's bytes and keeps all the others, those beyond the limit and
+// the fragment too.
+TEST_F(ArchiveTest, AnArchiveBeyondTheLimitIsNeverShortened) {
+    // 32,768 records, each told apart by its roll and position, and a fragment.
+    std::string records;
+    for (std::size_t n = 0; n < kMaxArchiveRecords + 1; ++n) {
+        ArchiveRecordContent c;
+        c.points = RecordPoints(static_cast<int>(1 + n % 6));
+        c.rolledDie1 = static_cast<int>(1 + n / 6 % 6);
+        c.rolledDie2 = static_cast<int>(1 + n / 36 % 6);
+        c.cubeValue = 1 << (n / 216 % 7);
+        std::string record;
+        ASSERT_TRUE(EncodeArchiveRecord(c, record));
+        records += record;
+    }
+    const std::string fragment = "frag";
+    const std::string archive = records + fragment;
+    testing::WriteFileContent(kArchive, archive);
+
+    StoreRecord(1);
+    ASSERT_EQ(panels().size(), 1u);
+    EXPECT_EQ(panels()[0].text, "This position cannot be stored !");
+    EXPECT_EQ(testing::FileContent(kArchive), archive);
+
+    // A recall opens at the last record the reader reaches; the next is the first.
+    Send(ActionArchiveNext);
+    EXPECT_EQ(archiveRecordNo, kMaxArchiveRecords);
+    Send(ActionArchiveNext);
+    Send(ActionArchiveNext);
+    ASSERT_EQ(archiveRecordNo, 2);
+    script().messageBoxAnswers = {IDYES};
+    Send(ActionArchiveErase);
+    const std::string erased = archive.substr(0, kArchiveRecordBytes) + archive.substr(2 * kArchiveRecordBytes);
+    EXPECT_TRUE(testing::FileContent(kArchive) == erased);
+    EXPECT_EQ(archiveRecordNo, 1);
+
+    // Erasing the first record: the number shown is the last record reached.
+    Send(ActionArchiveRecall);
+    ASSERT_EQ(archiveRecordNo, 1);
+    script().messageBoxAnswers = {IDYES};
+    Send(ActionArchiveErase);
+    EXPECT_TRUE(testing::FileContent(kArchive) == erased.substr(kArchiveRecordBytes));
+    EXPECT_EQ(archiveRecordNo, kMaxArchiveRecords - 1);
+    EXPECT_TRUE(Boxes().size() == 2u && panels().size() == 1u);  // the two questions, the refused store
+}
+
+// An archive longer than a change reads is not changed: the store or erase
+// fails with the message naming it.
+TEST_F(ArchiveTest, AnArchiveTooLongToChangeIsLeftAsItIs) {
+    testing::WriteFileContent(kArchive, "");
+    ASSERT_EQ(truncate(kArchive, static_cast<off_t>(kMaxChangedFileBytes + 1)), 0);  // a sparse file
+    StoreRecord(1);
+    archiveRecordNo = 1;
+    script().messageBoxAnswers = {IDYES};
+    Send(ActionArchiveErase);
+    EXPECT_EQ(std::filesystem::file_size(kArchive), kMaxChangedFileBytes + 1);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[0].text, "The file TESSARON.ARC could not be saved !");
+    EXPECT_EQ(Boxes()[1].text, "The file TESSARON.ARC could not be saved !");
+    EXPECT_TRUE(panels().empty());
 }
 
 }  // namespace

@@ -329,6 +329,68 @@ TEST_F(WholeGameTest, ARecordedGameReplaysToTheSameEnd) {
               "# " + std::string(e.whiteWins ? "Player2" : "Corvell") + " -  wins" + NumText(e.points) + " point#");
 }
 
+// A resigned game, recorded and replayed: the replay ends in the position of
+// the resignation and names the winner, whoever resigned and when.
+TEST_F(WholeGameTest, AResignedGameReplaysToTheRightWinner) {
+    struct Case {
+        const char* name;
+        int human;        // opponentHuman
+        bool afterWhite;  // resign right after White's turn, else before White's roll
+        const char* winner;
+    } cases[] = {
+        {"White resigns right after his own turn", 0, true, "Corvell"},
+        {"White resigns before his roll", 0, false, "Corvell"},
+        {"two persons: Black resigns before his roll", 1, true, "Player2"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        opponentHuman = static_cast<word>(c.human);
+        logCursor = 1;
+        Send(ActionStartGame);
+        // Three turns of White, then the resignation at the chosen moment.
+        int whiteTurns = 0;
+        for (int i = 0; i < kMaxEvents && programMode != 0; ++i) {
+            const bool whiteMovedLast = programMode == 1 && die1 == 0 && sideToMove == 0;
+            const bool blackMovedLast = programMode == 1 && die1 == 0 && sideToMove == 1;
+            if (whiteMovedLast) ++whiteTurns;
+            if (whiteTurns >= 3 && (c.afterWhite ? whiteMovedLast : blackMovedLast)) {
+                script().messageBoxAnswers.push_back(IDYES);
+                Send(ActionStartGame);
+                break;
+            }
+            Send(ActionContinue);
+        }
+        ASSERT_EQ(programMode, 0) << c.name;
+        ASSERT_EQ(logCursor, 1) << c.name;  // the result closed the log
+        std::vector<int> end;
+        for (int p = 0; p <= 25; ++p) end.push_back(board[p]);
+        if (panelState != 0) ClickPoint(ActionPointerLeft, 12);
+
+        Shell().Clear();
+        fileName = "TESSARON.GAM";
+        playMode = -1;
+        word mode = 0;
+        ReplayMatchLog(mode);
+        ASSERT_EQ(playMode, 1) << c.name;
+        mode = 1;
+        ReplayMatchLog(mode);
+        for (int i = 0; i < kMaxEvents && Shell().panels.empty(); ++i) {
+            pendingAction = ActionReplayStep;
+            mode = 0;
+            ReplayMatchLog(mode);
+            ASSERT_EQ(Shell().FindText("Log file error !"), nullptr) << c.name;
+        }
+        ASSERT_EQ(Shell().panels.size(), 1u) << c.name;
+        std::vector<int> replayed;
+        for (int p = 0; p <= 25; ++p) replayed.push_back(board[p]);
+        EXPECT_EQ(replayed, end) << c.name;
+        EXPECT_EQ(Shell().panels[0].text, "# " + std::string(c.winner) + " -  wins 1 point#") << c.name;
+        pendingAction = ActionReplayClose;
+        mode = 0;
+        ReplayMatchLog(mode);
+    }
+}
+
 TEST_F(WholeGameTest, DemoGameRunsToItsEndOnTimerSteps) {
     const std::size_t boxesFrom = script().messageBoxes.size();
     Send(ActionDemo);

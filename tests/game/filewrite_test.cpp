@@ -1,11 +1,16 @@
 // The safe-write routine every kept file goes through: the new content replaces
 // the old in one step, and a write that fails anywhere keeps the old file whole,
-// leaves no temporary file and tells the player which file was not saved.
+// leaves no temporary file and tells the player which file was not saved. The
+// reading of a kept file before it is changed, a match log that cannot be read,
+// and the removal of the temporary files that killed saves leave behind.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +24,7 @@
 #include "game/shell_words.h"
 #include "platform/script.h"
 #include "tests/game/match_fixture.h"
+#include "tests/game/no_read_right.h"
 
 namespace corvell {
 namespace {
@@ -142,6 +148,234 @@ TEST_F(SafeWriteTest, QuitReturnsWhenTheSettingsFileIsAPipe) {
     EXPECT_TRUE(fs::is_fifo("TESSARON.SET"));
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes().back().text, "The file TESSARON.SET could not be saved !");
+}
+
+// Reading a kept file before it is changed or replaced tells a missing file, a
+// file read whole and a file longer than is read from one that exists and cannot
+// be read; only a missing file or one read whole may be written over.
+TEST_F(SafeWriteTest, ReadingAKeptFileTellsWhetherItMayBeWrittenOver) {
+    std::string bytes = "left over";
+    EXPECT_EQ(ReadKeptFile("TESSARON.SET", bytes, 100), KeptFileRead::Missing);
+    EXPECT_EQ(bytes, "");
+    testing::WriteFileContent("TESSARON.SET", "");
+    EXPECT_EQ(ReadKeptFile("TESSARON.SET", bytes, 100), KeptFileRead::Whole);
+    EXPECT_EQ(bytes, "");
+    const std::string hundred = std::string("a\0b\r\n", 5) + std::string(95, 'z');
+    testing::WriteFileContent("TESSARON.SET", hundred);
+    EXPECT_EQ(ReadKeptFile("TESSARON.SET", bytes, 100), KeptFileRead::Whole);
+    EXPECT_EQ(bytes, hundred);
+    EXPECT_EQ(ReadKeptFile("TESSARON.SET", bytes, 99), KeptFileRead::TooLong);
+    EXPECT_EQ(bytes, hundred.substr(0, 99));
+    // A link to a regular file reads as that file.
+    fs::create_symlink("TESSARON.SET", "TESSARON.RES");
+    EXPECT_EQ(ReadKeptFile("TESSARON.RES", bytes, 100), KeptFileRead::Whole);
+    EXPECT_EQ(bytes, hundred);
+
+    EXPECT_TRUE(MayWriteOver(KeptFileRead::Missing));
+    EXPECT_TRUE(MayWriteOver(KeptFileRead::Whole));
+    EXPECT_FALSE(MayWriteOver(KeptFileRead::TooLong));
+    EXPECT_FALSE(MayWriteOver(KeptFileRead::Unreadable));
+}
+
+TEST_F(SafeWriteTest, AKeptFileThatExistsAndCannotBeReadIsUnreadable) {
+    std::string bytes;
+    // Not a regular file: a directory, a pipe (never opened, so the call
+    // returns), a link that leads nowhere.
+    fs::create_directory("TESSARON.ARC");
+    ASSERT_EQ(mkfifo("TESSARON.LPS", 0644), 0);
+    fs::create_symlink("missing/nowhere", "TESSARON.RES");
+    for (const char* name : {"TESSARON.ARC", "TESSARON.LPS", "TESSARON.RES"}) {
+        SCOPED_TRACE(name);
+        bytes = "left over";
+        EXPECT_EQ(ReadKeptFile(name, bytes, 1000), KeptFileRead::Unreadable);
+        EXPECT_EQ(bytes, "");
+    }
+    // No read right.
+    testing::WriteFileContent("TESSARON.SET", "settings");
+    {
+        const testing::NoReadRight noRead("TESSARON.SET");
+        ASSERT_TRUE(noRead.Holds());
+        EXPECT_EQ(ReadKeptFile("TESSARON.SET", bytes, 1000), KeptFileRead::Unreadable);
+        EXPECT_EQ(bytes, "");
+    }
+    EXPECT_EQ(ReadKeptFile("TESSARON.SET", bytes, 1000), KeptFileRead::Whole);
+    // A read error: this process's memory file opens as a regular file, and
+    // its first bytes are no mapped memory, so reading them fails.
+    fs::create_symlink("/proc/self/mem", "TESSARON.GAM");
+    const int fd = open("TESSARON.GAM", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    char byte = 0;
+    ASSERT_LT(read(fd, &byte, 1), 0);
+    close(fd);
+    bytes = "left over";
+    EXPECT_EQ(ReadKeptFile("TESSARON.GAM", bytes, 1000), KeptFileRead::Unreadable);
+    EXPECT_EQ(bytes, "");
+}
+
+// The log writer reads the whole log, adds the entry and replaces the file: a log
+// that exists and cannot be read is not replaced by the entry alone.
+class LogReadBeforeWriteTest : public SafeWriteTest {
+protected:
+    void SetUp() override {
+        SafeWriteTest::SetUp();
+        gametest::SetStandardStart();
+        whiteOff = blackOff = 0;
+        programMode = 1;
+        logCursor = 10;  // the opening roll starts the log
+        WriteMatchLog();
+    }
+    // White plays 31: 8/5 6/5 and Black is about to roll: the writer is asked
+    // for White's turn.
+    static void WhitePlays31() {
+        sideToMove = 0;
+        rolledDie1 = 1;
+        rolledDie2 = 3;
+        for (int p = 0; p <= 25; ++p) workBoard[p] = board[p];
+        logCursor = 882;
+        workArray[881] = 10 * (25 - 8) + 3;
+        workArray[882] = 10 * (25 - 6) + 1;
+        board[17] = static_cast<word>(board[17] - 1);
+        board[19] = static_cast<word>(board[19] - 1);
+        board[20] = static_cast<word>(board[20] + 2);
+        sideToMove = 1;
+        workArray[880] = -1;
+        WriteMatchLog();
+    }
+};
+
+TEST_F(LogReadBeforeWriteTest, AnEntryIsAddedToTheWholeLog) {
+    const std::string old = " Player2                         Corvell\r\n" + std::string(2000, ' ') + "\r\n";
+    testing::WriteFileContent("TESSARON.GAM", old);
+    WhitePlays31();
+    const std::string now = testing::FileContent("TESSARON.GAM");
+    EXPECT_GT(now.size(), old.size());
+    EXPECT_EQ(now.substr(0, old.size()), old);
+    EXPECT_EQ(logCursor, 880);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(LogReadBeforeWriteTest, ALogThatCannotBeReadIsKeptAndTheLogStops) {
+    const std::string old = " Player2                         Corvell\r\n  1) 31: 8/5 6/5\r\n";
+    testing::WriteFileContent("TESSARON.GAM", old);
+    {
+        const testing::NoReadRight noRead("TESSARON.GAM");
+        ASSERT_TRUE(noRead.Holds());
+        WhitePlays31();
+    }
+    EXPECT_EQ(testing::FileContent("TESSARON.GAM"), old);
+    EXPECT_EQ(DirectoryNames(), (std::vector<std::string>{"TESSARON.GAM"}));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "The file TESSARON.GAM could not be saved !");
+    EXPECT_EQ(logCursor, 1);
+}
+
+// The temporary file of each kept file's save is the name the start-up looks
+// for: "." + the kept name + "." + six letters or digits.
+TEST_F(SafeWriteTest, TheTemporaryOfAKilledSaveIsRemovedAtTheNextStart) {
+    std::vector<std::string> kept;
+    for (const char* name : kKeptFileNames) {
+        SCOPED_TRACE(name);
+        kept.emplace_back(name);
+        testing::WriteFileContent(name, "old");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The write runs into the file-size limit, whose signal ends the
+            // process: it is killed in the middle of the save, after its
+            // temporary file was made and before the rename.
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 2;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            rlimit noCore{};
+            setrlimit(RLIMIT_CORE, &noCore);
+            signal(SIGXFSZ, SIG_DFL);
+            SaveWholeFile(name, std::string(100, 'n'));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    }
+    std::sort(kept.begin(), kept.end());
+    const std::vector<std::string> afterKills = DirectoryNames();
+    ASSERT_EQ(afterKills.size(), 2 * kept.size());
+    for (const std::string& name : kept) {
+        const auto temporaries = std::count_if(afterKills.begin(), afterKills.end(),
+                                               [&](const std::string& entry) { return IsTemporaryNameOf(entry, name); });
+        EXPECT_EQ(temporaries, 1) << name;
+    }
+
+    RemoveStaleTemporaries();
+    EXPECT_EQ(DirectoryNames(), kept);
+    for (const std::string& name : kept) EXPECT_EQ(testing::FileContent(name), "old") << name;
+}
+
+TEST_F(SafeWriteTest, OnlyTheProgramsOwnStaleTemporariesAreRemoved) {
+    const std::vector<std::string> stale = {".TESSARON.SET.a1B2c3", ".TESSARON.RES.ZZZZZZ", ".TESSARON.LPS.000000",
+                                            ".TESSARON.ARC.Xy9Ab0", ".TESSARON.MAT.q1w2e3", ".TESSARON.GAM.AbCdEf"};
+    // Regular files with names like them, which the writer never makes.
+    const std::vector<std::string> lookAlikes = {
+        "TESSARON.SET",          "TESSARON.SET.a1B2c3",   ".TESSARON.SET.a1B2c",  ".TESSARON.SET.a1B2c3d",
+        ".TESSARON.SET.a1_2c3",  ".TESSARON.SET.a1B2c3~", ".tessaron.set.a1B2c3", "..TESSARON.SET.a1B2c3",
+        ".TESSARON.SETxa1B2c3",  ".TESSARON.SET.a1B2c3.", ".PREVIOUS.MAT.a1B2c3", ".PREVIOUS.GAM.a1B2c3",
+        ".GAME1.POS.a1B2c3",     ".TESSARON.POS.a1B2c3",  ".TESSARON.ARC.a b c ", ".TESSARON.ARC",
+    };
+    for (const std::string& name : stale) testing::WriteFileContent(name, "stale");
+    for (const std::string& name : lookAlikes) testing::WriteFileContent(name, "mine");
+    std::vector<std::string> stay = lookAlikes;
+    // Temporary names that are no regular files.
+    fs::create_directory(".TESSARON.ARC.dir123");
+    testing::WriteFileContent(".TESSARON.ARC.dir123/inside", "mine");
+    fs::create_symlink("TESSARON.SET", ".TESSARON.RES.link12");
+    ASSERT_EQ(mkfifo(".TESSARON.LPS.fifo12", 0600), 0);
+    stay.insert(stay.end(), {".TESSARON.ARC.dir123", ".TESSARON.RES.link12", ".TESSARON.LPS.fifo12"});
+    // Another user's file of such a name (only root can give a file away).
+    if (geteuid() == 0) {
+        testing::WriteFileContent(".TESSARON.GAM.other1", "theirs");
+        ASSERT_EQ(chown(".TESSARON.GAM.other1", 65534, 65534), 0);
+        stay.push_back(".TESSARON.GAM.other1");
+    }
+    // Only the current directory.
+    fs::create_directory("sub");
+    testing::WriteFileContent("sub/.TESSARON.SET.a1B2c3", "elsewhere");
+    stay.push_back("sub");
+
+    RemoveStaleTemporaries();
+    std::sort(stay.begin(), stay.end());
+    EXPECT_EQ(DirectoryNames(), stay);
+    for (const std::string& name : lookAlikes) EXPECT_EQ(testing::FileContent(name), "mine") << name;
+    EXPECT_EQ(testing::FileContent(".TESSARON.ARC.dir123/inside"), "mine");
+    EXPECT_TRUE(fs::is_symlink(".TESSARON.RES.link12"));
+    EXPECT_TRUE(fs::is_fifo(".TESSARON.LPS.fifo12"));
+    EXPECT_EQ(testing::FileContent("sub/.TESSARON.SET.a1B2c3"), "elsewhere");
+}
+
+// A save holds a shared lock on its directory while its temporary file exists;
+// a start-up meanwhile removes no temporary file there, the next one does.
+TEST_F(SafeWriteTest, TheTemporaryOfASaveUnderWayStays) {
+    testing::WriteFileContent(".TESSARON.SET.a1B2c3", "being written");
+    const int saving = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(saving, 0);
+    ASSERT_EQ(flock(saving, LOCK_SH), 0);
+    RemoveStaleTemporaries();
+    EXPECT_EQ(DirectoryNames(), (std::vector<std::string>{".TESSARON.SET.a1B2c3"}));
+    close(saving);
+    RemoveStaleTemporaries();
+    EXPECT_TRUE(DirectoryNames().empty());
+}
+
+// A save waits for a start-up's removal only briefly: held longer, the save goes
+// on without the lock.
+TEST_F(SafeWriteTest, ASaveDoesNotWaitLongForAStartUp) {
+    const int removing = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(removing, 0);
+    ASSERT_EQ(flock(removing, LOCK_EX), 0);
+    EXPECT_TRUE(SaveWholeFile("TESSARON.SET", "new"));
+    close(removing);
+    EXPECT_EQ(testing::FileContent("TESSARON.SET"), "new");
+    EXPECT_EQ(DirectoryNames(), (std::vector<std::string>{"TESSARON.SET"}));
 }
 
 }  // namespace

@@ -1,8 +1,19 @@
 // The match-log reader: recognition of the three dialects within the first seven
 // lines, the tokens each dialect converts to, and the refusals.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/game/matchlog_fixture.h"
@@ -186,6 +197,89 @@ TEST(ServerDialectTest, ARepeatWithoutANumberEndsTheLine) {
 }
 
 // ---------------------------------------------------------------------------
+// The moves of a turn
+// ---------------------------------------------------------------------------
+
+TEST(LogMovesTest, AnItemCutAfterItsSlashOrWithoutOneIsIncomplete) {
+    for (const char* cut : {"8/5 6/", "6/", "6/*", "6/x", "8/5 6", "8/5 6/5 13"}) {
+        EXPECT_FALSE(ParseLogMoves(cut)) << cut;
+    }
+    // What the dialects write: hit marks, the server's "bar" and "off", and an
+    // item that starts with no number, which ends the moves.
+    const auto moves = ParseLogMoves("24/14* 13/0ff 25ar/19 x/4 8/5");
+    ASSERT_TRUE(moves);
+    ASSERT_EQ(moves->size(), 3u);
+    EXPECT_EQ(((*moves)[0].from * 100 + (*moves)[0].to), 2414);
+    EXPECT_EQ(((*moves)[1].from * 100 + (*moves)[1].to), 1300);
+    EXPECT_EQ(((*moves)[2].from * 100 + (*moves)[2].to), 2519);
+}
+
+// A position as board cells 0..25 from (cell, count) pairs, White positive.
+struct Position {
+    int b[26] = {};
+    Position(std::initializer_list<std::pair<int, int>> cells) {
+        for (const auto& [cell, count] : cells) b[cell] = count;
+    }
+};
+
+const Position kStart{{1, 2}, {12, 5}, {17, 3}, {19, 5}, {24, -2}, {13, -5}, {8, -3}, {6, -5}};
+// White with one checker on the bar, and with two.
+const Position kWhiteOnBar{{0, 1}, {12, 5}, {17, 3}, {19, 5}, {1, 1}, {24, -2}, {13, -5}, {8, -3}, {6, -5}};
+const Position kTwoOnBar{{0, 2}, {12, 5}, {17, 3}, {19, 5}, {24, -2}, {13, -5}, {8, -3}, {6, -5}};
+// White bearing off: own points 6 (cell 19), 5, 3, 1, and one checker on its
+// own 8-point (cell 17); Black's on its side.
+const Position kBearOff{{17, 1}, {19, 2}, {20, 3}, {22, 4}, {24, 4}, {1, -5}, {6, -10}};
+// White with checkers only on its own 5 and 3 (cells 20, 22).
+const Position kLast{{20, 1}, {22, 2}, {1, -5}, {6, -10}};
+
+// The items of a turn are checked as a whole: their single steps, one die each,
+// must make a legal play in some order, and the items must be playable whole in
+// the order written, as the replay plays them.
+TEST(LogMovesTest, TheItemsMustMakeALegalPlayWithTheDice) {
+    struct Case {
+        const char* name;
+        const Position* position;
+        int side;
+        const char* turn;  // dice, then the moves
+        bool legal;
+    } cases[] = {
+        {"one die per item", &kStart, 0, "31 8/5 6/5", true},
+        {"Black in its own numbering", &kStart, 1, "42 8/4 6/4", true},
+        {"a merged move of two dice", &kStart, 0, "64 24/14", true},
+        {"one checker in two items", &kStart, 0, "64 24/18 18/14", true},
+        {"a move from a point only a later item fills", &kStart, 0, "64 18/14 24/18", false},
+        {"a merged move of a doublet's dice", &kStart, 0, "44 24/16 13/5", true},
+        {"a doublet as four items", &kStart, 0, "33 13/10 13/10 6/3 6/3", true},
+        {"a doublet merged over an own point", &kStart, 0, "55 13/3", true},
+        {"a move no die fits", &kStart, 0, "31 8/3", false},
+        {"more items than dice", &kStart, 0, "31 8/5 6/5 6/5", false},
+        {"a merged move over a blocked point", &kStart, 0, "55 24/14", false},
+        {"onto a blocked point", &kStart, 0, "51 24/19", false},
+        {"a bear-off with checkers outside the home board", &kStart, 0, "61 6/0", false},
+        {"a die of 7", &kStart, 0, "71 8/1", false},
+        {"entering first", &kWhiteOnBar, 0, "31 25/22 8/7", true},
+        {"another checker while one is on the bar", &kWhiteOnBar, 0, "31 8/5 6/5", false},
+        {"entering written after another move", &kWhiteOnBar, 0, "31 8/7 25/22", true},
+        {"both checkers entering", &kTwoOnBar, 0, "43 25/21 25/22", true},
+        {"going on while a checker is still on the bar", &kTwoOnBar, 0, "64 25/15", false},
+        {"bearing off once the last checker is home", &kBearOff, 0, "62 8/6 6/0", true},
+        {"a merged move that bears off", &kBearOff, 0, "62 8/0", true},
+        {"a bear-off written before the move that brings the last checker home", &kBearOff, 0, "62 6/0 8/6",
+         true},
+        {"a bear-off while a checker stays outside the home board", &kBearOff, 0, "61 6/0 8/7", false},
+        {"a doublet bearing off, the last with a larger die", &kLast, 0, "33 3/0 3/0 5/2 2/0", true},
+        {"a larger die from the rearmost point", &kLast, 0, "66 5/0 3/0 3/0", true},
+        {"a larger die from a point behind another checker", &kLast, 0, "66 3/0", false},
+    };
+    for (const auto& c : cases) {
+        const std::string turn = c.turn;
+        const auto moves = ParseLogMoves(turn.substr(3));
+        ASSERT_TRUE(moves) << c.name;
+        EXPECT_EQ(LogMovesFit(*moves, c.side, turn[0] - '0', turn[1] - '0', c.position->b), c.legal) << c.name;
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Refusals
 // ---------------------------------------------------------------------------
 
@@ -196,6 +290,60 @@ TEST(MatchLogLimits, AScriptTheReplayCannotAddressIsRefused) {
     // A repeat of a long move cannot grow past the limit either.
     const std::string server = "1\t55: 1" + std::string(20000, '0') + "/8(4)(4)(4)\n";
     EXPECT_EQ(Convert(ServerDialect, server), V{"<refused>"});
+}
+
+// A numbered log whose script has exactly n characters: lines giving " 1)@" and
+// "31 8/5 6/5@" (15 characters), and one line of letters giving the rest.
+std::string NumberedLogOfScriptLength(std::size_t n) {
+    std::size_t filler = 5;
+    while ((n - filler - 1) % 15 != 0) ++filler;
+    std::string text;
+    for (std::size_t i = 0; i < (n - filler - 1) / 15; ++i) text += "  1) 31: 8/5 6/5\r\n";
+    return text + std::string(filler, 'x') + "\r\n";
+}
+
+std::optional<std::string> ConvertText(int dialect, const std::string& text) {
+    std::istringstream in(text);
+    return ConvertMatchLog(dialect, in);
+}
+
+TEST(MatchLogLimits, OnlyAFinishedScriptOf32768CharactersOrMoreIsRefused) {
+    const auto longest = ConvertText(NumberedMoveDialect, NumberedLogOfScriptLength(32767));
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->size(), 32767u);
+    EXPECT_FALSE(ConvertText(NumberedMoveDialect, NumberedLogOfScriptLength(32768)));
+}
+
+TEST(MatchLogLimits, AScriptThatGrowsPastTheLimitAndStartsAnewIsKept) {
+    std::string lines;
+    for (int i = 0; i < 2500; ++i) lines += "  1) 31: 8/5 6/5\r\n";
+    // The numbered log: a match header starts the script anew.
+    EXPECT_EQ(Convert(NumberedMoveDialect, lines + FivePointExample()),
+              (V{" 5", "Game 1", "Player2 : 0", "Corvell : 0", " 1)", "31 8/5 6/5", "42 8/4 6/4", " 2)", "64 24/14",
+                 "Doubles => 2", "Takes", "61 13/7 8/7"}));
+    // The board-line log: a game from another position drops the script, up
+    // to its result line; the match after it is converted from its header.
+    std::string boardLine = std::string("Score is 0-0 in a 3 point match.\n") + kStartBoard;
+    for (int i = 0; i < 2500; ++i) boardLine += "O: (3 1) 8-5 6-5\n";
+    boardLine += std::string("board: 2,0,0,0,0,-5,0,-3,0,0,0,5,-5,0,0,0,3,0,5,0,0,0,-1,-1\n") +
+                 "O: (3 1) 8-5 6-5\n"
+                 "Bob wins 1 point\n"
+                 "Score is 0-0 in a 5 point match.\n" +
+                 kStartBoard + "O: (4 2) 8-4 6-4\n";
+    EXPECT_EQ(Convert(BoardLineDialect, boardLine), (V{" 5", "Game 1", " 1)", "42 8/4 6/4"}));
+    // Without such a line the log stays refused.
+    EXPECT_EQ(Convert(NumberedMoveDialect, lines), V{"<refused>"});
+}
+
+TEST(MatchLogLimits, ReadingStopsOnceAScriptThatCannotShrinkIsFull) {
+    // The server's script only grows: once too long, the rest of the file is
+    // not read.
+    std::string text = "Alpha vs. Beta\nGame 1  0 - 0\n";
+    for (int i = 1; i <= 6000; ++i) text += std::to_string(i) + "\t31: 8/5 6/5\n";
+    std::istringstream in(text);
+    EXPECT_FALSE(ConvertMatchLog(ServerDialect, in));
+    const auto readTo = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    EXPECT_LT(readTo, static_cast<std::streamoff>(text.size() / 2));
 }
 
 TEST(MatchLogLimits, AVeryLongLineIsReadOnlyInPart) {
@@ -218,6 +366,7 @@ TEST_F(MatchLogLoading, AFileInNoDialectAMissingFileAndAnOversizedLogAreRefused)
         {"no marker in the first seven lines", "PLAIN.MAT", "a\nb\nc\nd\ne\nf\ng\n  1) 31: 8/5 6/5\n"},
         {"missing file", "MISSING.MAT", ""},
         {"script too long", "HUGE.MAT", huge},
+        {"script of 32,768 characters", "LIMIT.MAT", NumberedLogOfScriptLength(32768)},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -229,6 +378,71 @@ TEST_F(MatchLogLoading, AFileInNoDialectAMissingFileAndAnOversizedLogAreRefused)
         EXPECT_EQ(playMode, 0) << c.name;
         EXPECT_EQ(fileName, "") << c.name;
     }
+}
+
+// Refused as unreadable, without reading it: the FIFO has no writer, so a
+// reader that opened it would wait for ever, and /dev/zero never ends. So that a
+// return of that fault fails the test instead of hanging it, a guard opens the
+// FIFO's writing end (which succeeds only once someone has opened it for
+// reading) and closes it at once, which lets such a reader go on.
+TEST_F(MatchLogLoading, APipeADeviceADirectoryAndAFileOverTheSizeCapAreNotRead) {
+    ASSERT_EQ(mkfifo("PIPE.MAT", 0600), 0);
+    std::atomic<bool> done{false};
+    std::atomic<bool> pipeOpened{false};
+    std::thread guard([&] {
+        while (!done) {
+            const int fd = open("PIPE.MAT", O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                pipeOpened = true;
+                close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    std::filesystem::create_directory("DIR.MAT");
+    std::filesystem::create_symlink("NOWHERE.MAT", "LINK.MAT");
+    // A log over the cap, made without writing it: a valid start, then zeros.
+    gametest::WriteFileContent("BIG.MAT", FivePointExample());
+    std::filesystem::resize_file("BIG.MAT", kMaxLogFileBytes + 1);
+    struct Case {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"a named pipe", "PIPE.MAT"},       {"a device that never ends", "/dev/zero"},
+        {"a directory", "DIR.MAT"},         {"a link that leads nowhere", "LINK.MAT"},
+        {"a file over the cap", "BIG.MAT"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Load(c.file);
+        ASSERT_EQ(Boxes().size(), 1u) << c.name;
+        EXPECT_EQ(Boxes()[0].text, "Unable to open this file") << c.name;
+        EXPECT_EQ(Boxes()[0].title, "Errormessage") << c.name;
+        EXPECT_EQ(playMode, 0) << c.name;
+        EXPECT_EQ(fileName, "") << c.name;
+    }
+    done = true;
+    guard.join();
+    EXPECT_FALSE(pipeOpened);
+}
+
+TEST_F(MatchLogLoading, AFileUpToTheSizeCapIsRead) {
+    // The server's log ignores the line of zeros that pads it.
+    const std::string log = "GamesGrid Games Server\nAlpha vs. Beta\nGame 1  0 - 0\n1\t31: 8/5, 6/5\n";
+    gametest::WriteFileContent("CAP.MAT", log);
+    std::filesystem::resize_file("CAP.MAT", kMaxLogFileBytes);
+    Load("CAP.MAT");
+    EXPECT_EQ(Boxes().size(), 0u);
+    EXPECT_EQ(playMode, 1);
+}
+
+TEST(MatchLogReading, AReadErrorMakesTheLogUnreadable) {
+    // Reading a directory fails (EISDIR): the reader answers "unreadable"
+    // instead of throwing.
+    const int fd = open("/", O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    EXPECT_FALSE(ReadLogScript(fd));
+    close(fd);
 }
 
 TEST_F(MatchLogLoading, ALoadedLogBecomesTheScriptAndTheReplayStarts) {

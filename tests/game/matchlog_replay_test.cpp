@@ -127,6 +127,15 @@ TEST_F(ReplayTest, DamagedLogsEndInTheMessageWithTheBoardIntact) {
         {"a second checker from a point that held one",
          "  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n  2) 61: 23/17 23/17\r\n", 3},
         {"Black's damaged turn", "  1) 31: 8/5 6/5                 42: 8/4 7/3\r\n", 1},
+        // The log cut in the middle of Black's move: "6/" is no bear-off.
+        {"a move cut after its \"/\"", "  1) 31: 8/5 6/5                 42: 8/4 6/\r\n", 1},
+        {"a move cut before its \"/\"", "  1) 31: 8/5 6\r\n", -1},
+        {"a bear-off with checkers outside the home board", "  1) 62: 8/6 6/0\r\n", -1},
+        {"a move no die fits", "  1) 31: 8/3\r\n", -1},
+        {"more moves than dice", "  1) 31: 8/5 6/5 6/5\r\n", -1},
+        {"a merged move over a blocked point", "  1) 55: 24/14\r\n", -1},
+        {"another checker while one is on the bar",
+         "  1) 31: 8/5 6/5                 21: 13/11 6/5\r\n  2) 64: 24/14*                   31: 8/5 6/5\r\n", 5},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -147,6 +156,44 @@ TEST_F(ReplayTest, DamagedLogsEndInTheMessageWithTheBoardIntact) {
         Step();
         EXPECT_EQ(Board(), before) << c.name;
     }
+}
+
+TEST_F(ReplayTest, AGameEndedByTheLastTurnOfTheScriptShowsEndOfFileOnce) {
+    LoadText(" A                               B\r\n"
+             "  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n"
+             "  2) 21: 2/0 1/0\r\n");
+    ASSERT_EQ(playMode, 1);
+    Step();  // White's 31 played
+    Step();  // Black's 42 rolled
+    Step();  // and played
+    // White's last two checkers are on its own 2- and 1-points.
+    gametest::SetBoard({{23, 1}, {24, 1}, {6, -15}});
+    whiteOff = whiteOffShown = 13;
+    Step();  // White's 21 rolled
+    Shell().Clear();
+    const int beeps = script().beeps;
+    Step();  // and played: the game is over at the end of the script
+    EXPECT_EQ(whiteOff, 15);
+    int shown = 0;
+    for (const auto& t : Shell().texts) shown += t.text == "End of file !";
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(script().beeps - beeps, 1);
+    EXPECT_FALSE(Drawn("Log file error !"));
+}
+
+TEST_F(ReplayTest, AScriptOfTheLongestLengthIsReplayedToItsEnd) {
+    // "A@B@ 1)@31 8/5 6/5@" and one token of "next" and letters: 32,767
+    // characters in all.
+    LoadText(" A                               B\r\n"
+             "  1) 31: 8/5 6/5\r\n"
+             "next" + std::string(32743, 'x') + "\r\n");
+    ASSERT_EQ(playMode, 1);
+    ASSERT_EQ(fileName.size(), 32767u);
+    for (int i = 0; i < 4 && !Drawn("End of file !"); ++i) Step();
+    EXPECT_TRUE(Drawn("End of file !"));
+    EXPECT_FALSE(Drawn("Log file error !"));
+    EXPECT_EQ(replayCursor, 32767);
+    EXPECT_EQ(board[20], 2);
 }
 
 TEST_F(ReplayTest, ALogErrorWaitsAtTheNextGame) {

@@ -16,6 +16,7 @@
 #include "game/words.h"
 #include "platform/script.h"
 #include "tests/game/match_fixture.h"
+#include "tests/game/no_read_right.h"
 
 namespace corvell {
 namespace {
@@ -456,6 +457,42 @@ TEST_F(PositionFileTest, QuitWritesTheResumeFileAndItResumesTheGame) {
     resumed.playMode = left.playMode;
     EXPECT_EQ(resumed, left);
     EXPECT_TRUE(std::filesystem::exists("TESSARON.LPS"));
+}
+
+// A resume file that exists and cannot be read (its game was never resumed) is
+// kept at quit: not written over by the game left now, which is told as not
+// saved, and not deleted when no game is left.
+TEST_F(PositionFileTest, AResumeFileThatCannotBeReadIsKeptAtQuit) {
+    const std::string unfinished = "an unfinished game of the last run";
+    SetPositions(kBoard, kTurnStart);
+    for (const bool gameLeft : {true, false}) {
+        SCOPED_TRACE(gameLeft ? "a game left" : "no game left");
+        programMode = gameLeft ? 1 : 0;
+        testing::WriteFileContent("TESSARON.LPS", unfinished);
+        script().messageBoxes.clear();
+        {
+            const testing::NoReadRight noRead("TESSARON.LPS");
+            ASSERT_TRUE(noRead.Holds());
+            pendingAction = ActionQuit;
+            HandleGameEvent();
+            EXPECT_EQ(pendingAction, ActionQuit);
+        }
+        EXPECT_EQ(testing::FileContent("TESSARON.LPS"), unfinished);
+        if (gameLeft) {
+            ASSERT_EQ(Boxes().size(), 1u);
+            EXPECT_EQ(Boxes()[0].text, "The file TESSARON.LPS could not be saved !");
+        } else {
+            EXPECT_TRUE(Boxes().empty());
+        }
+        EXPECT_TRUE(gametest::FileExistsHere("TESSARON.SET"));  // the settings are written
+    }
+    // Readable, it is deleted when no game is left.
+    script().messageBoxes.clear();
+    programMode = 0;
+    pendingAction = ActionQuit;
+    HandleGameEvent();
+    EXPECT_FALSE(std::filesystem::exists("TESSARON.LPS"));
+    EXPECT_TRUE(Boxes().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The settings file "TESSARON.SET" and the results file "TESSARON.RES": the
-// written form, the round trip, the start-up normalisations and damaged files.
+// written form, the round trip, the start-up normalisations, damaged files, and
+// files that cannot be read whole, which are never written over.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,11 +10,13 @@
 
 #include "engine/random.h"
 #include "engine/words.h"
+#include "game/actions.h"
 #include "game/game.h"
 #include "game/shell_words.h"
 #include "game/words.h"
 #include "platform/script.h"
 #include "tests/game/match_fixture.h"
+#include "tests/game/no_read_right.h"
 #include "tests/support/german_locale.h"
 
 namespace corvell {
@@ -271,6 +274,124 @@ TEST_F(SettingsFileTest, ResultCountersByteForByte) {
     std::remove("TESSARON.RES");
     ReadResultsFile();
     EXPECT_EQ(whitePointsVsHuman, 6);
+}
+
+// A settings or results file that exists at start-up and cannot be read whole
+// is remembered for the run; the readers of a later start forget it again.
+class KeptNumberFileTest : public SettingsFileTest {
+protected:
+    void TearDown() override {
+        std::remove("TESSARON.SET");
+        std::remove("TESSARON.RES");
+        ReadSettingsFile();
+        ReadResultsFile();
+        SettingsFileTest::TearDown();
+    }
+};
+
+// A settings file without read right: the program runs with the values of a
+// missing file, and quit does not replace the user's file with them.
+TEST_F(KeptNumberFileTest, ASettingsFileThatCannotBeReadIsNotReplacedAtQuit) {
+    const std::string line = LineWith(1, "1");
+    testing::WriteFileContent("TESSARON.SET", line);
+    {
+        const testing::NoReadRight noRead("TESSARON.SET");
+        ASSERT_TRUE(noRead.Holds());
+        ReadSettingsFile();
+        EXPECT_EQ(CurrentSettings(), kNoFile);
+        pendingAction = ActionQuit;
+        HandleGameEvent();
+        EXPECT_EQ(pendingAction, ActionQuit);
+    }
+    EXPECT_EQ(testing::FileContent("TESSARON.SET"), line);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "The file TESSARON.SET could not be saved !");
+    EXPECT_EQ(Boxes()[0].title, "Error");
+
+    // Readable again during the run: still not written over, for the program
+    // does not run with the file's values.
+    language = 1;
+    WriteSettingsFile();
+    EXPECT_EQ(testing::FileContent("TESSARON.SET"), line);
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[1].text, "Die Datei TESSARON.SET konnte nicht gespeichert werden !");
+
+    // The next start reads it, and its quit writes it.
+    ReadSettingsFile();
+    EXPECT_EQ(soundOff, 1);
+    EXPECT_EQ(rolloutGames, 400);
+    soundOff = 0;
+    WriteSettingsFile();
+    EXPECT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(testing::FileContent("TESSARON.SET").substr(0, 3), " 0 ");
+}
+
+TEST_F(KeptNumberFileTest, AMissingSettingsFileIsWrittenAtQuit) {
+    ReadSettingsFile();
+    pendingAction = ActionQuit;
+    HandleGameEvent();
+    EXPECT_TRUE(gametest::FileExistsHere("TESSARON.SET"));
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// A file that was read at start-up and cannot be read at the save is not
+// written over either.
+TEST_F(KeptNumberFileTest, ASettingsFileThatCannotBeReadAtTheSaveIsKept) {
+    const std::string line = LineWith(1, "1");
+    testing::WriteFileContent("TESSARON.SET", line);
+    ReadSettingsFile();
+    {
+        const testing::NoReadRight noRead("TESSARON.SET");
+        ASSERT_TRUE(noRead.Holds());
+        WriteSettingsFile();
+    }
+    EXPECT_EQ(testing::FileContent("TESSARON.SET"), line);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "The file TESSARON.SET could not be saved !");
+}
+
+// A settings file longer than is read: its first part is applied as before,
+// and quit does not shorten it.
+TEST_F(KeptNumberFileTest, ASettingsFileLongerThanIsReadIsNotShortened) {
+    const std::string text = LineWith(1, "1") + std::string(70000, ' ') + "7\r\n";
+    testing::WriteFileContent("TESSARON.SET", text);
+    ReadSettingsFile();
+    EXPECT_EQ(soundOff, 1);
+    EXPECT_EQ(rolloutGames, 400);
+    WriteSettingsFile();
+    EXPECT_EQ(testing::FileContent("TESSARON.SET"), text);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "The file TESSARON.SET could not be saved !");
+}
+
+// A results file without read right: the counters start at 0, and no counted
+// game replaces the user's counters with them.
+TEST_F(KeptNumberFileTest, AResultsFileThatCannotBeReadIsNotReplaced) {
+    const std::string line = " 1234  56  32767  0  7  1  0  9  3  10  0  100 \r\n";
+    testing::WriteFileContent("TESSARON.RES", line);
+    {
+        const testing::NoReadRight noRead("TESSARON.RES");
+        ASSERT_TRUE(noRead.Holds());
+        ReadResultsFile();
+        EXPECT_EQ(whitePointsVsComputer, 0);
+        EXPECT_EQ(blackPointsVsComputer, 0);
+        whiteGamesVsComputer = 1;
+        SaveResultCounters();
+    }
+    EXPECT_EQ(testing::FileContent("TESSARON.RES"), line);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, "The file TESSARON.RES could not be saved !");
+    SaveResultCounters();
+    EXPECT_EQ(testing::FileContent("TESSARON.RES"), line);
+    EXPECT_EQ(Boxes().size(), 2u);
+
+    // The next start reads the counters, and they are saved again.
+    ReadResultsFile();
+    EXPECT_EQ(whitePointsVsComputer, 1234);
+    whiteGamesVsComputer = 57;
+    SaveResultCounters();
+    EXPECT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(testing::FileContent("TESSARON.RES"), " 1234  57  32767  0  7  1  0  9  3  10  0  100 \r\n");
 }
 
 }  // namespace

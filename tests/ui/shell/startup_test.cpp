@@ -2,6 +2,11 @@
 // window placement), the buffers, the results file and the dice seed.
 #include <QWidget>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/numbers.h"
 #include "platform/qt_internal.h"
 #include "tests/ui/shell/main_window_fixture.h"
@@ -159,6 +164,28 @@ TEST_F(StartupTest, ResultsFileIsRead) {
     EXPECT_EQ(blackGamesVsComputer, 4);
     EXPECT_EQ(blackPointsVsHuman, 7);
     EXPECT_EQ(blackMatchesVsHuman, 12);
+}
+
+// The temporary files that saves killed in a former run left beside the kept
+// files are removed at start-up, before the settings are read; files with names
+// like them stay.
+TEST_F(StartupTest, StaleTemporariesOfKeptFilesAreRemoved) {
+    WriteFile("TESSARON.SET", SettingsLine({{1, " 1"}}));
+    for (const char* stale : {".TESSARON.SET.k1ll3d", ".TESSARON.ARC.Ab0Cd9", ".TESSARON.GAM.zzzzzz"}) {
+        WriteFile(stale, "half a save");
+    }
+    for (const char* stays : {".TESSARON.SET.k1ll3", ".PREVIOUS.MAT.Ab0Cd9", "TESSARON.ARC.Ab0Cd9"}) {
+        WriteFile(stays, "the user's");
+    }
+    Start();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".PREVIOUS.MAT.Ab0Cd9", ".TESSARON.SET.k1ll3", "TESSARON.ARC.Ab0Cd9",
+                                               "TESSARON.SET"}));
+    EXPECT_EQ(soundOff, 1);
 }
 
 TEST_F(StartupTest, BorderlessSettingStartsMaximisedAndF11LeavesForASmallerWindow) {
