@@ -111,6 +111,35 @@ private:
 // column 34.
 // ---------------------------------------------------------------------------
 
+std::string WithoutColons(const std::string& s) {
+    std::string kept;
+    for (char c : s)
+        if (c != ':') kept += c;
+    return kept;
+}
+
+// Where Black's turn starts in a move line whose White turn fills its column:
+// npos when it does not, the line's length when no Black turn follows. A White turn of 33
+// characters or more is written whole, then one space and Black's turn; older
+// logs cut it at 33 characters with Black's dice right behind. Black's turn is
+// the first word from column 34 on that is not a checker move ("42:",
+// "Doubles"): every move item of White's holds a "/".
+std::size_t BlackTurnAfterFullColumn(const std::string& line) {
+    constexpr std::size_t kBlackColumn = 33;
+    if (line.size() <= kBlackColumn || line[kBlackColumn - 1] == ' ') return npos;
+    const auto digit = [&](std::size_t i) { return i < line.size() && line[i] >= '0' && line[i] <= '9'; };
+    if (digit(kBlackColumn) && digit(kBlackColumn + 1) && kBlackColumn + 2 < line.size() &&
+        line[kBlackColumn + 2] == ':') {
+        return kBlackColumn;
+    }
+    for (std::size_t s = kBlackColumn; s < line.size(); ++s) {
+        if (line[s] == ' ' || line[s - 1] != ' ') continue;
+        const std::size_t end = line.find(' ', s);
+        if (line.substr(s, end == npos ? npos : end - s).find('/') == npos) return s;
+    }
+    return line.size();
+}
+
 void NumberedMoveLine(Script& script, std::string line) {
     if (Contains(Lower(line), "point match")) {
         script.text().clear();
@@ -124,11 +153,14 @@ void NumberedMoveLine(Script& script, std::string line) {
         const std::size_t bracket = Part(line, 0, 4).find(')');
         const std::size_t k = bracket == npos ? 0 : bracket + 1;
         if (k > 0 && LeadNumber(line, k) > 0) script.Emit(line.substr(1, k - 1));
-        line = From(line, k);
-        std::string kept;
-        for (char c : line)
-            if (c != ':') kept += c;
-        line = kept;
+        const std::size_t black = Contains(Lower(line), "wins ") ? npos : BlackTurnAfterFullColumn(line);
+        if (k > 0 && black != npos) {
+            script.Emit(Trim(WithoutColons(line.substr(k, black - k))));
+            const std::string right = Trim(WithoutColons(From(line, black)));
+            if (!right.empty()) script.Emit(right);
+            return;
+        }
+        line = WithoutColons(From(line, k));
         // An empty left column: the second player moved first.
         if (StartsWith(line, "     ")) line = std::string("next") + kScriptSeparator + LTrim(line);
     }

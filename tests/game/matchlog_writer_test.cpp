@@ -582,9 +582,9 @@ TEST_F(LogWriterTest, TheReaderReadsWhiteTurnsThatFitTheColumn) {
     }
 }
 
-// White's turns of 34 characters and more run past the column in which the
-// reader expects Black's turn.
-TEST_F(LogWriterTest, DISABLED_TheReaderReadsWhiteTurnsLongerThanTheColumn) {
+// White's turns of 34 characters and more run past the column in which Black's
+// turn stands otherwise.
+TEST_F(LogWriterTest, TheReaderReadsWhiteTurnsLongerThanTheColumn) {
     for (const auto& c : kLongTurns) {
         if (c.line.find(" 42:") <= 33) continue;
         SetUp();
