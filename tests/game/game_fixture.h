@@ -119,12 +119,14 @@ inline void ClearGameWords() {
     clientHeight = 600;
 }
 
-// The directory a test runs in: a fresh temporary one, made current for the
-// test's lifetime and removed with all it holds afterwards.
+// The directory a test runs in: a fresh temporary one (in base, by default the
+// system's temporary directory), made current for the test's lifetime and
+// removed with all it holds afterwards.
 class ScopedTempDir {
 public:
-    ScopedTempDir() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvell-game-XXXXXX").string();
+    explicit ScopedTempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path())
+        : previous_(std::filesystem::current_path()) {
+        std::string pattern = (base / "corvell-game-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) return;
         dir_ = pattern;
         std::filesystem::current_path(dir_);

@@ -597,31 +597,14 @@ TEST_F(LogWriterTest, TheReaderReadsWhiteTurnsLongerThanTheColumn) {
     }
 }
 
-// A directory on memory-backed storage, made current for its lifetime, when the
-// system has one; otherwise the current directory stays. Every log entry is
-// made durable on disk, and a sweep writes thousands of them.
-class MemoryDirectory {
-public:
-    MemoryDirectory() : previous_(std::filesystem::current_path()) {
-        std::error_code ec;
-        if (!std::filesystem::is_directory("/dev/shm", ec)) return;
-        std::string pattern = "/dev/shm/corvell-log-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        dir_ = pattern;
-        std::filesystem::current_path(dir_, ec);
-    }
-    ~MemoryDirectory() {
-        std::error_code ec;
-        std::filesystem::current_path(previous_, ec);
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-    }
-    MemoryDirectory(const MemoryDirectory&) = delete;
-    MemoryDirectory& operator=(const MemoryDirectory&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path dir_;
-};
+// Where a test that writes thousands of log entries runs: memory-backed
+// storage when the system has it, since every log entry is made durable on
+// disk; otherwise the system's temporary directory.
+std::filesystem::path MemoryBackedBase() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
 
 // A position in the mover's view (cells 0..25, the mover positive from his bar
 // 0 up to his home board 19..24, the opponent's bar 25).
@@ -661,7 +644,7 @@ std::optional<View> ReadBack(const std::string& moves, View b) {
 // bearing off with the opponent's blots in the home board), for either side:
 // the written turn, read back, makes the same position with its hits marked.
 TEST_F(LogWriterTest, EveryDoubletPlayReadsBackToThePositionItReached) {
-    MemoryDirectory memory;
+    const gametest::ScopedTempDir memory(MemoryBackedBase());
     std::mt19937 rng(55);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int turns = 0;
