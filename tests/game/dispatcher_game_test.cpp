@@ -89,6 +89,32 @@ protected:
         }
         return events;
     }
+
+    static std::vector<int> BoardCells() {
+        std::vector<int> cells;
+        for (int p = 0; p <= 25; ++p) cells.push_back(board[p]);
+        return cells;
+    }
+
+    // Loads the single-game log written by the game just played into the replay
+    // and steps it until the result panel shows; no step may report a log error.
+    void ReplayTheGameLog(const std::string& name) {
+        Shell().Clear();
+        fileName = "TESSARON.GAM";
+        playMode = -1;
+        word mode = 0;
+        ReplayMatchLog(mode);
+        ASSERT_EQ(playMode, 1) << name;
+        mode = 1;
+        ReplayMatchLog(mode);
+        for (int i = 0; i < kMaxEvents && Shell().panels.empty(); ++i) {
+            pendingAction = ActionReplayStep;
+            mode = 0;
+            ReplayMatchLog(mode);
+            ASSERT_EQ(Shell().FindText("Log file error !"), nullptr) << name;
+        }
+        ASSERT_EQ(Shell().panels.size(), 1u) << name;
+    }
 };
 
 TEST_F(WholeGameTest, GameAgainstTheComputerEndsWithTheRightResultCounters) {
@@ -302,29 +328,13 @@ TEST_F(WholeGameTest, ARecordedGameReplaysToTheSameEnd) {
     ASSERT_EQ(programMode, 0);
     ASSERT_EQ(logCursor, 1);  // the result closed the log
     const Expected e = ExpectedResult(boxesFrom, false);
-    std::vector<int> end;
-    for (int p = 0; p <= 25; ++p) end.push_back(board[p]);
+    const std::vector<int> end = BoardCells();
     if (panelState != 0) ClickPoint(ActionPointerLeft, 12);
 
     // The replay, step by step until the result.
-    Shell().Clear();
-    fileName = "TESSARON.GAM";
-    playMode = -1;
-    word mode = 0;
-    ReplayMatchLog(mode);
-    ASSERT_EQ(playMode, 1);
-    mode = 1;
-    ReplayMatchLog(mode);
-    for (int i = 0; i < kMaxEvents && Shell().panels.empty(); ++i) {
-        pendingAction = ActionReplayStep;
-        mode = 0;
-        ReplayMatchLog(mode);
-        ASSERT_EQ(Shell().FindText("Log file error !"), nullptr);
-    }
-    ASSERT_EQ(Shell().panels.size(), 1u);
-    std::vector<int> replayed;
-    for (int p = 0; p <= 25; ++p) replayed.push_back(board[p]);
-    EXPECT_EQ(replayed, end);
+    ReplayTheGameLog("the game played out");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(BoardCells(), end);
     EXPECT_EQ(Shell().panels[0].text,
               "# " + std::string(e.whiteWins ? "Player2" : "Corvell") + " -  wins" + NumText(e.points) + " point#");
 }
@@ -362,31 +372,15 @@ TEST_F(WholeGameTest, AResignedGameReplaysToTheRightWinner) {
         }
         ASSERT_EQ(programMode, 0) << c.name;
         ASSERT_EQ(logCursor, 1) << c.name;  // the result closed the log
-        std::vector<int> end;
-        for (int p = 0; p <= 25; ++p) end.push_back(board[p]);
+        const std::vector<int> end = BoardCells();
         if (panelState != 0) ClickPoint(ActionPointerLeft, 12);
 
-        Shell().Clear();
-        fileName = "TESSARON.GAM";
-        playMode = -1;
-        word mode = 0;
-        ReplayMatchLog(mode);
-        ASSERT_EQ(playMode, 1) << c.name;
-        mode = 1;
-        ReplayMatchLog(mode);
-        for (int i = 0; i < kMaxEvents && Shell().panels.empty(); ++i) {
-            pendingAction = ActionReplayStep;
-            mode = 0;
-            ReplayMatchLog(mode);
-            ASSERT_EQ(Shell().FindText("Log file error !"), nullptr) << c.name;
-        }
-        ASSERT_EQ(Shell().panels.size(), 1u) << c.name;
-        std::vector<int> replayed;
-        for (int p = 0; p <= 25; ++p) replayed.push_back(board[p]);
-        EXPECT_EQ(replayed, end) << c.name;
+        ReplayTheGameLog(c.name);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(BoardCells(), end) << c.name;
         EXPECT_EQ(Shell().panels[0].text, "# " + std::string(c.winner) + " -  wins 1 point#") << c.name;
         pendingAction = ActionReplayClose;
-        mode = 0;
+        word mode = 0;
         ReplayMatchLog(mode);
     }
 }
