@@ -367,7 +367,17 @@ TEST(MatchLogLimits, AVeryLongLineIsReadOnlyInPart) {
     EXPECT_EQ(Convert(NumberedMoveDialect, text), (V{" 1)", "31 8/5 6/5", " 2)", "42 8/4 6/4"}));
 }
 
-using MatchLogLoading = ReplayTest;
+class MatchLogLoading : public ReplayTest {
+protected:
+    // The log just loaded was refused: one message box, no replay, no file name.
+    void ExpectRefused(const char* name) {
+        ASSERT_EQ(Boxes().size(), 1u) << name;
+        EXPECT_EQ(Boxes()[0].text, "Unable to open this file") << name;
+        EXPECT_EQ(Boxes()[0].title, "Errormessage") << name;
+        EXPECT_EQ(playMode, 0) << name;
+        EXPECT_EQ(fileName, "") << name;
+    }
+};
 
 TEST_F(MatchLogLoading, AFileInNoDialectAMissingFileAndAnOversizedLogAreRefused) {
     std::string huge;
@@ -386,11 +396,7 @@ TEST_F(MatchLogLoading, AFileInNoDialectAMissingFileAndAnOversizedLogAreRefused)
         SetUp();
         if (!c.text.empty()) gametest::WriteFileContent(c.file, c.text);
         Load(c.file);
-        ASSERT_EQ(Boxes().size(), 1u) << c.name;
-        EXPECT_EQ(Boxes()[0].text, "Unable to open this file") << c.name;
-        EXPECT_EQ(Boxes()[0].title, "Errormessage") << c.name;
-        EXPECT_EQ(playMode, 0) << c.name;
-        EXPECT_EQ(fileName, "") << c.name;
+        ExpectRefused(c.name);
     }
 }
 
@@ -429,11 +435,7 @@ TEST_F(MatchLogLoading, APipeADeviceADirectoryAndAFileOverTheSizeCapAreNotRead) 
     for (const auto& c : cases) {
         SetUp();
         Load(c.file);
-        ASSERT_EQ(Boxes().size(), 1u) << c.name;
-        EXPECT_EQ(Boxes()[0].text, "Unable to open this file") << c.name;
-        EXPECT_EQ(Boxes()[0].title, "Errormessage") << c.name;
-        EXPECT_EQ(playMode, 0) << c.name;
-        EXPECT_EQ(fileName, "") << c.name;
+        ExpectRefused(c.name);
     }
     done = true;
     guard.join();
