@@ -129,6 +129,11 @@ void SendMessage(Handle window, unsigned message, WParam wParam, LParam lParam);
 void InvalidateWindow(Handle window);
 // When the window is invalid, sends WM_PAINT now.
 void UpdateWindow(Handle window);
+// Bracket a paint of the whole client area made outside WM_PAINT: BeginPaint
+// satisfies the window's pending paint request (no WM_PAINT follows for it);
+// an invalidation after BeginPaint still brings its WM_PAINT.
+void BeginPaint(Handle window);
+void EndPaint(Handle window);
 
 // Outer rectangle of a window (frame included) and its client size.
 struct WindowRect {

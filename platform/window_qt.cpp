@@ -685,6 +685,12 @@ void UpdateWindow(Handle window) {
     platform::ShowWindowSurface(window);
 }
 
+void BeginPaint(Handle window) {
+    if (WindowRec* w = Find(window)) w->invalid = false;
+}
+
+void EndPaint(Handle window) { (void)window; }
+
 namespace {
 
 // The frame around a window's client: from its platform window, which knows it

@@ -12,6 +12,7 @@
 #include "game/shell_words.h"
 #include "game/words.h"
 #include "ui/draw/draw.h"
+#include "platform/window.h"
 #include "ui/painting.h"
 
 namespace corvell {
@@ -153,6 +154,7 @@ int StripButtonsLeft(int dpi) { return 410 + ROUND(F(6.5f) * (dpi - 96)); }
 void PaintMainWindow() {
     const int u = unit;
     PlaceBoard(u);
+    BeginPaint(mainWindow);
     const Handle dc = GetDC(mainWindow);
 
     if (wallpaper == 2) {
@@ -170,6 +172,7 @@ void PaintMainWindow() {
     ShadeRect(dc, boardLeft - 6, boardTop - 1, 14 * u + boardLeft + 62, 11 * u + boardTop + 24,
               ROUND(static_cast<ext>(u) / 14));
     ReleaseDC(mainWindow, dc);
+    EndPaint(mainWindow);
 
     if (!(windowMode == 2 && figureState != 0)) PresentBoard();
     DrawArchiveBox(0);

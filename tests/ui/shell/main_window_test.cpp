@@ -7,6 +7,7 @@
 #include "game/actions.h"
 #include "platform/qt_internal.h"
 #include "tests/ui/shell/main_window_fixture.h"
+#include "ui/painting.h"
 
 namespace corvell::testing::mainwindow {
 namespace {
@@ -202,6 +203,26 @@ TEST_F(MainWindowProcTest, PaintLaysOutAgainAndClearsTheInputLock) {
     EXPECT_EQ(inputLockUntil, 0u);
     EXPECT_EQ(pendingAction, 0);
     EXPECT_EQ(board[1], 2);
+}
+
+// A command's paint of the whole window satisfies a paint request that is still
+// waiting (after a resize, a restore or the first show): no second layout and
+// paint follow it, so the input lock it leaves stands. A request made after it
+// still brings its paint.
+TEST_F(MainWindowProcTest, TheWindowPaintSatisfiesAPendingPaintRequest) {
+    Start();
+    InvalidateWindow(mainWindow);
+    PaintMainWindow();
+    inputLockUntil = 99;
+    pendingAction = 7;
+    ProcessPendingMessages();
+    EXPECT_EQ(inputLockUntil, 99u);
+    EXPECT_EQ(pendingAction, 7);
+
+    InvalidateWindow(mainWindow);
+    ProcessPendingMessages();
+    EXPECT_EQ(inputLockUntil, 0u);
+    EXPECT_EQ(pendingAction, 0);
 }
 
 TEST_F(MainWindowProcTest, MouseButtonsReachTheDispatcherReleasesOnlyWithAPanelAbove1) {
