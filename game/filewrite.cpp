@@ -57,10 +57,16 @@ std::string TargetOf(const std::string& name) {
     return resolved;
 }
 
-// The temporary file of a file named base: "." + base + "." and six letters or
-// digits, which mkostemp puts in place of the six X.
+// The temporary file of a file named base: "." + base + ".corvell-tmp." and six
+// letters or digits, which mkostemp puts in place of the six X. The program's
+// own mark before the random part keeps it apart from any name a player gives
+// a file beside a kept one (".TESSARON.SET.backup"), so the start-up's clean-up
+// can never take such a file for a temporary.
+constexpr std::string_view kTemporaryMark = ".corvell-tmp.";
 constexpr std::size_t kTemporaryMarks = 6;
-std::string TemporaryPattern(const std::string& base) { return "." + base + "." + std::string(kTemporaryMarks, 'X'); }
+std::string TemporaryPattern(const std::string& base) {
+    return "." + base + std::string(kTemporaryMark) + std::string(kTemporaryMarks, 'X');
+}
 
 // Creates a new, private temporary file beside target; -1 when none can be made.
 int CreateTemporary(const std::string& target, std::string& tempName) {
@@ -203,9 +209,10 @@ KeptFileRead ReadKeptFile(const std::string& name, std::string& bytes, std::size
 }
 
 bool IsTemporaryNameOf(std::string_view entry, std::string_view kept) {
-    if (entry.size() != kept.size() + 2 + kTemporaryMarks) return false;
-    if (entry[0] != '.' || entry.substr(1, kept.size()) != kept || entry[kept.size() + 1] != '.') return false;
-    for (const char c : entry.substr(kept.size() + 2)) {
+    if (entry.size() != 1 + kept.size() + kTemporaryMark.size() + kTemporaryMarks) return false;
+    if (entry[0] != '.' || entry.substr(1, kept.size()) != kept) return false;
+    if (entry.substr(1 + kept.size(), kTemporaryMark.size()) != kTemporaryMark) return false;
+    for (const char c : entry.substr(1 + kept.size() + kTemporaryMark.size())) {
         const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (!letterOrDigit) return false;
     }

@@ -60,7 +60,8 @@ constexpr const char* kKeptFileNames[] = {"TESSARON.SET", "TESSARON.RES", "TESSA
                                           "TESSARON.ARC", "TESSARON.MAT", "TESSARON.GAM"};
 
 // Whether `entry` is a name SaveWholeFile gives the temporary file of kept file `kept`: "." + kept
-// + "." + six letters or digits.
+// + ".corvell-tmp." + six letters or digits. Any other name, such as a player's own
+// ".TESSARON.SET.backup", is not one.
 bool IsTemporaryNameOf(std::string_view entry, std::string_view kept);
 
 // At start-up: removes from the current directory the temporary files a save of a kept file

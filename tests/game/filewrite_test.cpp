@@ -270,7 +270,7 @@ TEST_F(LogReadBeforeWriteTest, ALogThatCannotBeReadIsKeptAndTheLogStops) {
 }
 
 // The temporary file of each kept file's save is the name the start-up looks
-// for: "." + the kept name + "." + six letters or digits.
+// for: "." + the kept name + ".corvell-tmp." + six letters or digits.
 TEST_F(SafeWriteTest, TheTemporaryOfAKilledSaveIsRemovedAtTheNextStart) {
     std::vector<std::string> kept;
     for (const char* name : kKeptFileNames) {
@@ -312,55 +312,90 @@ TEST_F(SafeWriteTest, TheTemporaryOfAKilledSaveIsRemovedAtTheNextStart) {
     for (const std::string& name : kept) EXPECT_EQ(testing::FileContent(name), "old") << name;
 }
 
+// The writer marks its temporary names with ".corvell-tmp." before the six
+// random letters or digits, so only names of that form are removed: a player's
+// own file beside a kept file, such as ".TESSARON.SET.backup", stays.
 TEST_F(SafeWriteTest, OnlyTheProgramsOwnStaleTemporariesAreRemoved) {
-    const std::vector<std::string> stale = {".TESSARON.SET.a1B2c3", ".TESSARON.RES.ZZZZZZ", ".TESSARON.LPS.000000",
-                                            ".TESSARON.ARC.Xy9Ab0", ".TESSARON.MAT.q1w2e3", ".TESSARON.GAM.AbCdEf"};
+    const std::vector<std::string> stale = {
+        ".TESSARON.SET.corvell-tmp.a1B2c3", ".TESSARON.RES.corvell-tmp.ZZZZZZ", ".TESSARON.LPS.corvell-tmp.000000",
+        ".TESSARON.ARC.corvell-tmp.Xy9Ab0", ".TESSARON.MAT.corvell-tmp.q1w2e3", ".TESSARON.GAM.corvell-tmp.backup",
+    };
     // Regular files with names like them, which the writer never makes.
     const std::vector<std::string> lookAlikes = {
-        "TESSARON.SET",          "TESSARON.SET.a1B2c3",   ".TESSARON.SET.a1B2c",  ".TESSARON.SET.a1B2c3d",
-        ".TESSARON.SET.a1_2c3",  ".TESSARON.SET.a1B2c3~", ".tessaron.set.a1B2c3", "..TESSARON.SET.a1B2c3",
-        ".TESSARON.SETxa1B2c3",  ".TESSARON.SET.a1B2c3.", ".PREVIOUS.MAT.a1B2c3", ".PREVIOUS.GAM.a1B2c3",
-        ".GAME1.POS.a1B2c3",     ".TESSARON.POS.a1B2c3",  ".TESSARON.ARC.a b c ", ".TESSARON.ARC",
+        // A player's files, among them names of the form earlier versions gave
+        // their temporary files.
+        ".TESSARON.SET.backup",
+        ".TESSARON.RES.abcdef",
+        ".TESSARON.SET.a1B2c3",
+        ".TESSARON.GAM.AbCdEf",
+        ".TESSARON.ARC.000000",
+        "TESSARON.SET.backup",
+        // Near-misses of the writer's own form.
+        "TESSARON.SET",
+        "TESSARON.SET.corvell-tmp.a1B2c3",
+        ".TESSARON.SET.corvell-tmp.a1B2c",
+        ".TESSARON.SET.corvell-tmp.a1B2c3d",
+        ".TESSARON.SET.corvell-tmp.a1_2c3",
+        ".TESSARON.SET.corvell-tmp.a1B2c3~",
+        ".TESSARON.SET.corvell-tmp.a1B2c3.",
+        ".TESSARON.SET.corvell-tmp.",
+        ".TESSARON.SET.corvell-tmp",
+        ".TESSARON.SET.CORVELL-TMP.a1B2c3",
+        ".TESSARON.SET.corvell_tmp.a1B2c3",
+        ".TESSARON.SET.corvell-tmpXa1B2c3",
+        ".TESSARON.SET.corvell-tmp.corvell-tmp.a1B2c3",
+        ".TESSARON.SETcorvell-tmp.a1B2c3",
+        ".TESSARON.SET..corvell-tmp.a1B2c3",
+        ".TESSARON.SET.x.corvell-tmp.a1B2c3",
+        ".tessaron.set.corvell-tmp.a1B2c3",
+        "..TESSARON.SET.corvell-tmp.a1B2c3",
+        ".corvell-tmp.a1B2c3",
+        ".PREVIOUS.MAT.corvell-tmp.a1B2c3",
+        ".PREVIOUS.GAM.corvell-tmp.a1B2c3",
+        ".GAME1.POS.corvell-tmp.a1B2c3",
+        ".TESSARON.POS.corvell-tmp.a1B2c3",
+        ".TESSARON.ARC.corvell-tmp.a b c ",
     };
     for (const std::string& name : stale) testing::WriteFileContent(name, "stale");
     for (const std::string& name : lookAlikes) testing::WriteFileContent(name, "mine");
     std::vector<std::string> stay = lookAlikes;
     // Temporary names that are no regular files.
-    fs::create_directory(".TESSARON.ARC.dir123");
-    testing::WriteFileContent(".TESSARON.ARC.dir123/inside", "mine");
-    fs::create_symlink("TESSARON.SET", ".TESSARON.RES.link12");
-    ASSERT_EQ(mkfifo(".TESSARON.LPS.fifo12", 0600), 0);
-    stay.insert(stay.end(), {".TESSARON.ARC.dir123", ".TESSARON.RES.link12", ".TESSARON.LPS.fifo12"});
+    fs::create_directory(".TESSARON.ARC.corvell-tmp.dir123");
+    testing::WriteFileContent(".TESSARON.ARC.corvell-tmp.dir123/inside", "mine");
+    fs::create_symlink("TESSARON.SET", ".TESSARON.RES.corvell-tmp.link12");
+    ASSERT_EQ(mkfifo(".TESSARON.LPS.corvell-tmp.fifo12", 0600), 0);
+    stay.insert(stay.end(), {".TESSARON.ARC.corvell-tmp.dir123", ".TESSARON.RES.corvell-tmp.link12",
+                             ".TESSARON.LPS.corvell-tmp.fifo12"});
     // Another user's file of such a name (only root can give a file away).
     if (geteuid() == 0) {
-        testing::WriteFileContent(".TESSARON.GAM.other1", "theirs");
-        ASSERT_EQ(chown(".TESSARON.GAM.other1", 65534, 65534), 0);
-        stay.push_back(".TESSARON.GAM.other1");
+        testing::WriteFileContent(".TESSARON.GAM.corvell-tmp.other1", "theirs");
+        ASSERT_EQ(chown(".TESSARON.GAM.corvell-tmp.other1", 65534, 65534), 0);
+        stay.push_back(".TESSARON.GAM.corvell-tmp.other1");
     }
     // Only the current directory.
     fs::create_directory("sub");
-    testing::WriteFileContent("sub/.TESSARON.SET.a1B2c3", "elsewhere");
+    testing::WriteFileContent("sub/.TESSARON.SET.corvell-tmp.a1B2c3", "elsewhere");
     stay.push_back("sub");
 
     RemoveStaleTemporaries();
     std::sort(stay.begin(), stay.end());
     EXPECT_EQ(DirectoryNames(), stay);
     for (const std::string& name : lookAlikes) EXPECT_EQ(testing::FileContent(name), "mine") << name;
-    EXPECT_EQ(testing::FileContent(".TESSARON.ARC.dir123/inside"), "mine");
-    EXPECT_TRUE(fs::is_symlink(".TESSARON.RES.link12"));
-    EXPECT_TRUE(fs::is_fifo(".TESSARON.LPS.fifo12"));
-    EXPECT_EQ(testing::FileContent("sub/.TESSARON.SET.a1B2c3"), "elsewhere");
+    EXPECT_EQ(testing::FileContent(".TESSARON.ARC.corvell-tmp.dir123/inside"), "mine");
+    EXPECT_TRUE(fs::is_symlink(".TESSARON.RES.corvell-tmp.link12"));
+    EXPECT_TRUE(fs::is_fifo(".TESSARON.LPS.corvell-tmp.fifo12"));
+    EXPECT_EQ(testing::FileContent("sub/.TESSARON.SET.corvell-tmp.a1B2c3"), "elsewhere");
 }
 
 // A save holds a shared lock on its directory while its temporary file exists;
 // a start-up meanwhile removes no temporary file there, the next one does.
 TEST_F(SafeWriteTest, TheTemporaryOfASaveUnderWayStays) {
-    testing::WriteFileContent(".TESSARON.SET.a1B2c3", "being written");
+    testing::WriteFileContent(".TESSARON.SET.corvell-tmp.a1B2c3", "being written");
     const int saving = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(saving, 0);
     ASSERT_EQ(flock(saving, LOCK_SH), 0);
     RemoveStaleTemporaries();
-    EXPECT_EQ(DirectoryNames(), (std::vector<std::string>{".TESSARON.SET.a1B2c3"}));
+    EXPECT_EQ(DirectoryNames(), (std::vector<std::string>{".TESSARON.SET.corvell-tmp.a1B2c3"}));
     close(saving);
     RemoveStaleTemporaries();
     EXPECT_TRUE(DirectoryNames().empty());

@@ -204,13 +204,15 @@ TEST_F(StartupTest, ResultsFileIsRead) {
 
 // The temporary files that saves killed in a former run left beside the kept
 // files are removed at start-up, before the settings are read; files with names
-// like them stay.
+// like them stay, a player's ".TESSARON.SET.backup" among them.
 TEST_F(StartupTest, StaleTemporariesOfKeptFilesAreRemoved) {
     WriteFile("TESSARON.SET", SettingsLine({{1, " 1"}}));
-    for (const char* stale : {".TESSARON.SET.k1ll3d", ".TESSARON.ARC.Ab0Cd9", ".TESSARON.GAM.zzzzzz"}) {
+    for (const char* stale :
+         {".TESSARON.SET.corvell-tmp.k1ll3d", ".TESSARON.ARC.corvell-tmp.Ab0Cd9", ".TESSARON.GAM.corvell-tmp.zzzzzz"}) {
         WriteFile(stale, "half a save");
     }
-    for (const char* stays : {".TESSARON.SET.k1ll3", ".PREVIOUS.MAT.Ab0Cd9", "TESSARON.ARC.Ab0Cd9"}) {
+    for (const char* stays : {".TESSARON.SET.backup", ".TESSARON.SET.corvell-tmp.k1ll3", ".PREVIOUS.MAT.corvell-tmp.Ab0Cd9",
+                              "TESSARON.ARC.corvell-tmp.Ab0Cd9"}) {
         WriteFile(stays, "the user's");
     }
     Start();
@@ -219,7 +221,8 @@ TEST_F(StartupTest, StaleTemporariesOfKeptFilesAreRemoved) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{".PREVIOUS.MAT.Ab0Cd9", ".TESSARON.SET.k1ll3", "TESSARON.ARC.Ab0Cd9",
+    EXPECT_EQ(names, (std::vector<std::string>{".PREVIOUS.MAT.corvell-tmp.Ab0Cd9", ".TESSARON.SET.backup",
+                                               ".TESSARON.SET.corvell-tmp.k1ll3", "TESSARON.ARC.corvell-tmp.Ab0Cd9",
                                                "TESSARON.SET"}));
     EXPECT_EQ(soundOff, 1);
 }
