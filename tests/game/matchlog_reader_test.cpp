@@ -218,14 +218,26 @@ TEST(LogMovesTest, AnItemCutAfterItsSlashOrWithoutOneIsIncomplete) {
     for (const char* cut : {"8/5 6/", "6/", "6/*", "6/x", "8/5 6", "8/5 6/5 13"}) {
         EXPECT_FALSE(ParseLogMoves(cut)) << cut;
     }
-    // What the dialects write: hit marks, the server's "bar" and "off", and an
-    // item that starts with no number, which ends the moves.
-    const auto moves = ParseLogMoves("24/14* 13/0ff 25ar/19 x/4 8/5");
-    ASSERT_TRUE(moves);
-    ASSERT_EQ(moves->size(), 3u);
-    EXPECT_EQ(((*moves)[0].from * 100 + (*moves)[0].to), 2414);
-    EXPECT_EQ(((*moves)[1].from * 100 + (*moves)[1].to), 1300);
-    EXPECT_EQ(((*moves)[2].from * 100 + (*moves)[2].to), 2519);
+    // What the dialects write: hit marks, the server's "bar" and "off" in any
+    // case, and a word without a "/" that is no move, which ends the moves.
+    for (const char* written : {"24/14* 13/0ff 25ar/19 x 8/5", "24/14*\t13/0FF 25AR/19 and the match."}) {
+        const auto moves = ParseLogMoves(written);
+        ASSERT_TRUE(moves) << written;
+        ASSERT_EQ(moves->size(), 3u) << written;
+        EXPECT_EQ(((*moves)[0].from * 100 + (*moves)[0].to), 2414) << written;
+        EXPECT_EQ(((*moves)[1].from * 100 + (*moves)[1].to), 1300) << written;
+        EXPECT_EQ(((*moves)[2].from * 100 + (*moves)[2].to), 2519) << written;
+    }
+}
+
+// An item with a "/" in a form no log writes is incomplete like a cut one: the
+// moves before it alone are a legal play, so reading up to it would play the
+// turn in part.
+TEST(LogMovesTest, AnItemWithASlashInAnyOtherFormIsIncomplete) {
+    for (const char* damaged : {"24/18 0/13", "24/18 x/13", "24/18 -13/8", "*24/18 18/13", "24/18(2) 13/7(2)",
+                                "24/18*(2)", "13/7*/1", "bar/22 8/5", "24/18** 6/5", "8.5/3", "+24/18"}) {
+        EXPECT_FALSE(ParseLogMoves(damaged)) << damaged;
+    }
 }
 
 // A position as board cells 0..25 from (cell, count) pairs, White positive.
