@@ -278,6 +278,38 @@ void PlayersLine(Script& script, const std::string& line, const std::string& low
     script.Emit(x + " :" + NumText(replayWhiteScore));
 }
 
+// A point of a board-line turn item: 1..24, written in digits; 0 when the
+// text is none.
+int BoardLinePoint(const std::string& text) {
+    int value = 0;
+    if (text.empty() || ReadDigits(text, 0, value) != text.size() || value > 24) return 0;
+    return value;
+}
+
+// One checker move of a board-line turn as the line writes it: a point or
+// "bar", "-", then a point with an optional hit mark "*", or "off" (any case).
+// The points are in the line's own numbering, "bar" and "off" as the mover's
+// (the X player's bar is 0, its bear-off 25). false for any other item.
+bool ReadBoardLineItem(const std::string& item, bool xPlayer, word& from, word& to) {
+    const std::size_t dash = item.find('-');
+    if (dash == npos) return false;
+    const std::string source = Lower(item.substr(0, dash));
+    std::string target = Lower(item.substr(dash + 1));
+    if (source == "bar") {
+        from = xPlayer ? 0 : 25;
+    } else {
+        from = static_cast<word>(BoardLinePoint(source));
+        if (from == 0) return false;
+    }
+    if (target == "off") {
+        to = xPlayer ? 25 : 0;
+        return source != "bar";
+    }
+    if (!target.empty() && target.back() == '*') target.pop_back();
+    to = static_cast<word>(BoardLinePoint(target));
+    return to != 0;
+}
+
 void TurnLine(Script& script, BoardLineState& st, const std::string& line, const std::string& lower) {
     const bool xPlayer = Contains(lower, "x:");
     if (st.moveCounter >= 0) {
@@ -292,13 +324,24 @@ void TurnLine(Script& script, BoardLineState& st, const std::string& line, const
 
     const std::size_t dice = line.find(": (") + 3;
     std::string token = Part(line, dice, 1) + Part(line, dice + 2, 1);
-    for (std::size_t dash = line.find('-', dice + 3); dash != npos; dash = line.find('-', dash + 1)) {
-        word from = WordAt(line, dash < 2 ? 0 : dash - 2);
-        word to = WordAt(line, dash + 1);
-        if (Lower(Part(line, dash + 1, 3)) == "off") {
-            to = xPlayer ? 25 : 0;
-        } else if (dash >= 3 && Lower(line.substr(dash - 3, 3)) == "bar") {
-            from = xPlayer ? 0 : 25;
+    // The items after the dice; a word without a "-" is no checker move.
+    std::size_t pos = dice + 3;
+    if (pos < line.size() && line[pos] == ')') ++pos;
+    while (pos < line.size()) {
+        while (pos < line.size() && IsBlank(line[pos])) ++pos;
+        std::size_t end = pos;
+        while (end < line.size() && !IsBlank(line[end])) ++end;
+        const std::string item = line.substr(pos, end - pos);
+        pos = end;
+        if (item.find('-') == npos) continue;
+        word from = 0;
+        word to = 0;
+        if (!ReadBoardLineItem(item, xPlayer, from, to)) {
+            // A damaged item ends the turn as an item without points, which
+            // the replay refuses like a move cut after its "/": the rest of
+            // the turn is not played in part.
+            token += " /";
+            break;
         }
         if (from < to) {
             // A turn of the X player, numbered the other way.
