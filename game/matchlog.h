@@ -71,9 +71,13 @@ struct LogMove {
 };
 
 // The checker moves of a turn token's move part (after the dice): each item
-// "from/to" as the replay reads it, up to the first item that does not start
-// with a number above 0. nullopt when such an item is incomplete: it holds no
-// "/", or no digit follows its "/" (a log cut in the middle of a move).
+// "from/to" (with an optional hit mark "*"; the server's log spells the bar
+// "25ar" and a bear-off "0ff") as the replay reads it, up to the first word
+// that neither holds a "/" nor starts with a number above 0. Items are
+// separated by blanks (spaces, TABs, line ends). nullopt when an item is
+// incomplete: a number without a "/" (a log cut in the middle of a move), or an
+// item with a "/" in any other form than the one above, such as "6/", "0/13",
+// "x/13", "-13/8", "*24/18" or one with a count, "24/18(2)".
 std::optional<std::vector<LogMove>> ParseLogMoves(const std::string& moves);
 
 // Whether the moves are a legal play for side (0 White, 1 Black) with the dice

@@ -60,6 +60,29 @@ std::string Part(const std::string& s, std::size_t pos, std::size_t n) {
 // A number of a line stored into a word: half to even, -32768 out of range.
 word WordAt(const std::string& s, std::size_t pos) { return static_cast<word>(ROUND(LeadNumber(s, pos))); }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// What separates the items of a turn.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Whether s holds word, in any case, at position pos.
+bool HoldsAnyCase(const std::string& s, std::size_t pos, const char* word) {
+    return Lower(Part(s, pos, std::char_traits<char>::length(word))) == word;
+}
+
+// The digits of s from position pos on: how many there are, and their value
+// in value. The value stops growing at 9999, far above any point, so that a
+// long run of digits stays a number no point matches.
+std::size_t ReadDigits(const std::string& s, std::size_t pos, int& value) {
+    value = 0;
+    std::size_t n = 0;
+    while (pos + n < s.size() && IsDigit(s[pos + n])) {
+        value = value > 999 ? 9999 : value * 10 + (s[pos + n] - '0');
+        ++n;
+    }
+    return n;
+}
+
 // No line of a log the replay can use comes near this length; the rest of a
 // longer line is passed over, so that a file without line ends cannot fill the
 // memory.
@@ -255,6 +278,38 @@ void PlayersLine(Script& script, const std::string& line, const std::string& low
     script.Emit(x + " :" + NumText(replayWhiteScore));
 }
 
+// A point of a board-line turn item: 1..24, written in digits; 0 when the
+// text is none.
+int BoardLinePoint(const std::string& text) {
+    int value = 0;
+    if (text.empty() || ReadDigits(text, 0, value) != text.size() || value > 24) return 0;
+    return value;
+}
+
+// One checker move of a board-line turn as the line writes it: a point or
+// "bar", "-", then a point with an optional hit mark "*", or "off" (any case).
+// The points are in the line's own numbering, "bar" and "off" as the mover's
+// (the X player's bar is 0, its bear-off 25). false for any other item.
+bool ReadBoardLineItem(const std::string& item, bool xPlayer, word& from, word& to) {
+    const std::size_t dash = item.find('-');
+    if (dash == npos) return false;
+    const std::string source = Lower(item.substr(0, dash));
+    std::string target = Lower(item.substr(dash + 1));
+    if (source == "bar") {
+        from = xPlayer ? 0 : 25;
+    } else {
+        from = static_cast<word>(BoardLinePoint(source));
+        if (from == 0) return false;
+    }
+    if (target == "off") {
+        to = xPlayer ? 25 : 0;
+        return source != "bar";
+    }
+    if (!target.empty() && target.back() == '*') target.pop_back();
+    to = static_cast<word>(BoardLinePoint(target));
+    return to != 0;
+}
+
 void TurnLine(Script& script, BoardLineState& st, const std::string& line, const std::string& lower) {
     const bool xPlayer = Contains(lower, "x:");
     if (st.moveCounter >= 0) {
@@ -269,13 +324,24 @@ void TurnLine(Script& script, BoardLineState& st, const std::string& line, const
 
     const std::size_t dice = line.find(": (") + 3;
     std::string token = Part(line, dice, 1) + Part(line, dice + 2, 1);
-    for (std::size_t dash = line.find('-', dice + 3); dash != npos; dash = line.find('-', dash + 1)) {
-        word from = WordAt(line, dash < 2 ? 0 : dash - 2);
-        word to = WordAt(line, dash + 1);
-        if (Lower(Part(line, dash + 1, 3)) == "off") {
-            to = xPlayer ? 25 : 0;
-        } else if (dash >= 3 && Lower(line.substr(dash - 3, 3)) == "bar") {
-            from = xPlayer ? 0 : 25;
+    // The items after the dice; a word without a "-" is no checker move.
+    std::size_t pos = dice + 3;
+    if (pos < line.size() && line[pos] == ')') ++pos;
+    while (pos < line.size()) {
+        while (pos < line.size() && IsBlank(line[pos])) ++pos;
+        std::size_t end = pos;
+        while (end < line.size() && !IsBlank(line[end])) ++end;
+        const std::string item = line.substr(pos, end - pos);
+        pos = end;
+        if (item.find('-') == npos) continue;
+        word from = 0;
+        word to = 0;
+        if (!ReadBoardLineItem(item, xPlayer, from, to)) {
+            // A damaged item ends the turn as an item without points, which
+            // the replay refuses like a move cut after its "/": the rest of
+            // the turn is not played in part.
+            token += " /";
+            break;
         }
         if (from < to) {
             // A turn of the X player, numbered the other way.
@@ -519,6 +585,28 @@ bool MovesInOrder(const std::vector<LogMove>& moves, MoverView v) {
     return true;
 }
 
+// One checker move of a turn token: from-point "/" to-point, with an optional
+// hit mark "*" after it. The server's log spells the bar "25ar" and a bear-off
+// "0ff" (its "bar" and "off" read with a number for the first letter). Any
+// other item is incomplete: a point missing before or after the "/" (a log
+// cut in the middle of a move), a mark or sign before the from-point, a count
+// after the move, a from-point of 0.
+std::optional<LogMove> ReadLogItem(const std::string& item) {
+    LogMove move;
+    std::size_t pos = ReadDigits(item, 0, move.from);
+    if (pos == 0 || move.from < 1) return std::nullopt;
+    if (item.compare(0, pos, "25") == 0 && HoldsAnyCase(item, pos, "ar")) pos += 2;
+    if (pos >= item.size() || item[pos] != '/') return std::nullopt;
+    const std::size_t to = pos + 1;
+    const std::size_t digits = ReadDigits(item, to, move.to);
+    if (digits == 0) return std::nullopt;
+    pos = to + digits;
+    if (item.compare(to, digits, "0") == 0 && HoldsAnyCase(item, pos, "ff")) pos += 2;
+    if (pos < item.size() && item[pos] == '*') ++pos;
+    if (pos != item.size()) return std::nullopt;
+    return move;
+}
+
 }  // namespace
 
 double LeadNumber(const std::string& text, std::size_t pos) {
@@ -606,16 +694,25 @@ std::optional<std::vector<LogMove>> ParseLogMoves(const std::string& moves) {
     std::vector<LogMove> list;
     std::size_t pos = 0;
     for (;;) {
-        while (pos < moves.size() && (moves[pos] == ' ' || moves[pos] == '\t')) ++pos;
-        if (!(LeadNumber(moves, pos) > 0)) break;
-        // One item: up to the next space; its "/" must lie within it.
-        const std::size_t space = moves.find(' ', pos);
-        const std::size_t end = space == npos ? moves.size() : space;
-        const std::size_t slash = moves.find('/', pos);
-        if (slash == npos || slash >= end) return std::nullopt;
-        // A "/" with no point after it: the log was cut in the middle of a move.
-        if (slash + 1 >= end || !std::isdigit(static_cast<unsigned char>(moves[slash + 1]))) return std::nullopt;
-        list.push_back({ROUND(LeadNumber(moves, pos)), ROUND(LeadNumber(moves.substr(0, end), slash + 1))});
+        while (pos < moves.size() && IsBlank(moves[pos])) ++pos;
+        if (pos >= moves.size()) break;
+        std::size_t end = pos;
+        while (end < moves.size() && !IsBlank(moves[end])) ++end;
+        const std::string item = moves.substr(pos, end - pos);
+        if (item.find('/') != npos) {
+            // Every item with a "/" is a checker move, and only the forms the
+            // logs write are read: a damaged one would leave the rest of the
+            // turn unplayed.
+            const auto move = ReadLogItem(item);
+            if (!move) return std::nullopt;
+            list.push_back(*move);
+        } else if (LeadNumber(item) > 0) {
+            // A point without its "/": the log was cut in the middle of a move.
+            return std::nullopt;
+        } else {
+            // A word that is no move ends the moves.
+            break;
+        }
         pos = end;
     }
     return list;

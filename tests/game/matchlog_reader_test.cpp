@@ -175,6 +175,43 @@ TEST(BoardLineDialectTest, AnAsymmetricStartDropsTheScriptUpToTheNextResult) {
     EXPECT_EQ(Convert(BoardLineDialect, text), (V{" 3", "Game 1", " 1)", "31 8/5 6/5"}));
 }
 
+// Each item of a turn line holding a "-" is a checker move: one in no form the
+// log writes makes the turn's moves incomplete, as the replay reads them,
+// instead of a move read from the wrong place. Words without a "-" are passed
+// over as before.
+TEST(BoardLineDialectTest, AnItemInNoFormTheLogWritesMakesItsTurnIncomplete) {
+    const std::string head =
+        std::string("Cube: 1 Owner: none\nScore is 0-0 in a 3 point match.\nAlice is X - Bob is O\n") + kStartBoard;
+    struct Case {
+        const char* line;
+        const char* turn;  // the turn's token; nullptr: its moves are incomplete
+    } cases[] = {
+        {"O: (6 4) Bar-21 13-9*", "64 25/21 13/9"},
+        {"X: (5 5) 20-OFF 22-off", "55 5/0 3/0"},
+        {"X: (4 2) bar-4 1-3 x", "42 25/21 24/22"},
+        {"O: (6 5) 24-18 0-13", nullptr},
+        {"O: (6 5) 24-18 x-13", nullptr},
+        {"O: (6 5) 24-18 -13-8", nullptr},
+        {"O: (6 5) *24-18 18-13", nullptr},
+        {"O: (6 6) 24-18(2) 13-7(2)", nullptr},
+        {"X: (6 5) 1-7 0-12", nullptr},
+        {"O: (6 5) 25-19 13-8", nullptr},
+        {"O: (6 5) 13-7-2", nullptr},
+        {"O: (6 2) 6-off 8-", nullptr},
+        {"O: (6 2) bar-off", nullptr},
+    };
+    for (const auto& c : cases) {
+        const V tokens = Convert(BoardLineDialect, head + c.line + "\n");
+        ASSERT_FALSE(tokens.empty()) << c.line;
+        ASSERT_EQ(tokens.back().substr(0, 2), std::string(c.line).substr(4, 1) + c.line[6]) << c.line;
+        if (c.turn != nullptr) {
+            EXPECT_EQ(tokens.back(), c.turn) << c.line;
+        } else {
+            EXPECT_FALSE(ParseLogMoves(tokens.back().substr(3))) << c.line << ": " << tokens.back();
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The server's log
 // ---------------------------------------------------------------------------
@@ -218,14 +255,26 @@ TEST(LogMovesTest, AnItemCutAfterItsSlashOrWithoutOneIsIncomplete) {
     for (const char* cut : {"8/5 6/", "6/", "6/*", "6/x", "8/5 6", "8/5 6/5 13"}) {
         EXPECT_FALSE(ParseLogMoves(cut)) << cut;
     }
-    // What the dialects write: hit marks, the server's "bar" and "off", and an
-    // item that starts with no number, which ends the moves.
-    const auto moves = ParseLogMoves("24/14* 13/0ff 25ar/19 x/4 8/5");
-    ASSERT_TRUE(moves);
-    ASSERT_EQ(moves->size(), 3u);
-    EXPECT_EQ(((*moves)[0].from * 100 + (*moves)[0].to), 2414);
-    EXPECT_EQ(((*moves)[1].from * 100 + (*moves)[1].to), 1300);
-    EXPECT_EQ(((*moves)[2].from * 100 + (*moves)[2].to), 2519);
+    // What the dialects write: hit marks, the server's "bar" and "off" in any
+    // case, and a word without a "/" that is no move, which ends the moves.
+    for (const char* written : {"24/14* 13/0ff 25ar/19 x 8/5", "24/14*\t13/0FF 25AR/19 and the match."}) {
+        const auto moves = ParseLogMoves(written);
+        ASSERT_TRUE(moves) << written;
+        ASSERT_EQ(moves->size(), 3u) << written;
+        EXPECT_EQ(((*moves)[0].from * 100 + (*moves)[0].to), 2414) << written;
+        EXPECT_EQ(((*moves)[1].from * 100 + (*moves)[1].to), 1300) << written;
+        EXPECT_EQ(((*moves)[2].from * 100 + (*moves)[2].to), 2519) << written;
+    }
+}
+
+// An item with a "/" in a form no log writes is incomplete like a cut one: the
+// moves before it alone are a legal play, so reading up to it would play the
+// turn in part.
+TEST(LogMovesTest, AnItemWithASlashInAnyOtherFormIsIncomplete) {
+    for (const char* damaged : {"24/18 0/13", "24/18 x/13", "24/18 -13/8", "*24/18 18/13", "24/18(2) 13/7(2)",
+                                "24/18*(2)", "13/7*/1", "bar/22 8/5", "24/18** 6/5", "8.5/3", "+24/18"}) {
+        EXPECT_FALSE(ParseLogMoves(damaged)) << damaged;
+    }
 }
 
 // A position as board cells 0..25 from (cell, count) pairs, White positive.

@@ -158,6 +158,71 @@ TEST_F(ReplayTest, DamagedLogsEndInTheMessageWithTheBoardIntact) {
     }
 }
 
+// A move item in no form the log writes (no from-point, a mark or sign before
+// it, a count after the move) refuses its whole turn: "Log file error !" before
+// any checker of it moves, where reading up to the damage would play the turn
+// in part and go on from a wrong position. The program's own log and the
+// board-line log alike; the undamaged turn shows that the rest of the log is
+// sound.
+TEST_F(ReplayTest, ADamagedMoveItemRefusesItsTurnBeforeAnyCheckerMoves) {
+    // Beta (Black) moves first; White's turn of line 2 holds the item.
+    const auto numbered = [](const std::string& white) {
+        std::string line2 = "  2) " + white;
+        line2.resize(33, ' ');
+        return " Alpha                          Beta\r\n"
+               "  1)                             63: 24/18 18/15 \r\n" +
+               line2 + "11: 15/14 14/13 6/5 6/5\r\n" +
+               "  3) 62: 24/22 22/16             21: 8/7 13/11 \r\n";
+    };
+    // The same game in the board-line log: Alice (X) is Black.
+    const auto boardLine = [](const std::string& white) {
+        return "Cube: 1 Owner: none\nScore is 0-0 in a 3 point match.\nAlice is X - Bob is O\n"
+               "board: 2,0,0,0,0,-5,0,-3,0,0,0,5,-5,0,0,0,3,0,5,0,0,0,0,-2\n"
+               "X: (6 3) 1-7 7-10\n"
+               "O: " + white + "\n" +
+               "X: (1 1) 10-11 11-12 19-20 19-20\n";
+    };
+    struct Case {
+        const char* name;
+        const char* numberedTurn;
+        const char* boardLineTurn;
+        bool damaged;
+    } cases[] = {
+        {"the undamaged turn", "65: 24/18 18/13", "(6 5) 24-18 18-13", false},
+        {"a from-point of 0", "65: 24/18 0/13", "(6 5) 24-18 0-13", true},
+        {"a letter for the from-point", "65: 24/18 x/13", "(6 5) 24-18 x-13", true},
+        {"a sign before the from-point", "65: 24/18 -13/8", "(6 5) 24-18 -13-8", true},
+        {"a hit mark before the from-point", "65: *24/18 18/13", "(6 5) *24-18 18-13", true},
+        {"a count after the move", "66: 24/18(2) 13/7(2)", "(6 6) 24-18(2) 13-7(2)", true},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& log : {numbered(c.numberedTurn), boardLine(c.boardLineTurn)}) {
+            const std::string name = std::string(c.name) + (log[0] == 'C' ? ", board-line log" : ", own log");
+            SetUp();
+            LoadText(log);
+            ASSERT_EQ(playMode, 1) << name;
+            Step();  // Black's 63 played
+            ASSERT_FALSE(Drawn("Log file error !")) << name;
+            ASSERT_EQ(board[15], -1) << name;
+            const auto before = Board();
+            Step();  // White's turn
+            EXPECT_EQ(Drawn("Log file error !"), c.damaged) << name;
+            if (!c.damaged) {
+                Step();  // played: one checker from White's 24 to its 13
+                EXPECT_EQ(board[1], 1) << name;
+                EXPECT_EQ(board[12], 6) << name;
+                continue;
+            }
+            EXPECT_EQ(Board(), before) << name;
+            EXPECT_EQ(demoTicks, 0) << name;
+            // No later game: the replay stays at the end.
+            EXPECT_EQ(replayCursor, static_cast<int>(fileName.size())) << name;
+            Step();
+            EXPECT_EQ(Board(), before) << name;
+        }
+    }
+}
+
 TEST_F(ReplayTest, AGameEndedByTheLastTurnOfTheScriptShowsEndOfFileOnce) {
     LoadText(" A                               B\r\n"
              "  1) 31: 8/5 6/5                 42: 8/4 6/4\r\n"
