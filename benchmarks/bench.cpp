@@ -32,6 +32,7 @@
 #include "game/shell_words.h"
 #include "libengine/tessaron.h"
 #include "tests/support/headless/shell_record.h"
+#include "tests/support/libengine/timeofday_hook.h"
 
 namespace {
 

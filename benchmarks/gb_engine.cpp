@@ -15,6 +15,7 @@
 #include "game/words.h"
 #include "libengine/tessaron.h"
 #include "tests/support/headless/shell_record.h"
+#include "tests/support/libengine/timeofday_hook.h"
 
 namespace {
 

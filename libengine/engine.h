@@ -75,5 +75,8 @@ void CountHittingRolls(const word& p);
 
 // Seconds since local midnight, milliseconds included (the pick's seed).
 double TimeOfDay();
+// Every later TimeOfDay() returns seconds instead; a negative value returns to the
+// real clock.
+void FixTimeOfDay(double seconds);
 
 }  // namespace tessaron

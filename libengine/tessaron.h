@@ -1,5 +1,4 @@
-// The library's C interface: the one entry OLD, and a hook with which tests fix the
-// time of day that seeds the pick among equal plays.
+// The library's C interface: the one entry OLD, the library's only export.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +17,5 @@ TESSARON_EXPORT void OLD(std::int16_t* side, std::int16_t* chosen, std::int16_t*
                          std::int16_t* die1, std::int16_t* die2, std::int16_t* board,
                          std::int16_t* step1, std::int16_t* step2, std::int16_t* step3,
                          std::int16_t* step4);
-
-// For tests: every later search reads this time of day (seconds since local
-// midnight) instead of the real one; a negative value returns to the real clock.
-TESSARON_EXPORT void TessaronSetTimeOfDayForTests(double seconds);
 
 }  // extern "C"

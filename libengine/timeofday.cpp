@@ -1,10 +1,10 @@
 // The library's time of day: seconds since local midnight, milliseconds included.
-// The library reads no other clock; tests may fix the value through the C hook.
+// The library reads no other clock. Nothing in the library fixes the time; the
+// library's test build exports a C hook that does, for repeatable searches.
 #include <chrono>
 #include <ctime>
 
 #include "libengine/engine.h"
-#include "libengine/tessaron.h"
 
 namespace tessaron {
 
@@ -27,9 +27,9 @@ double RealTimeOfDay() {
 
 double TimeOfDay() { return timeFixed ? fixedTimeOfDay : RealTimeOfDay(); }
 
-}  // namespace tessaron
-
-extern "C" TESSARON_EXPORT void TessaronSetTimeOfDayForTests(double seconds) {
-    tessaron::timeFixed = seconds >= 0.0;
-    tessaron::fixedTimeOfDay = seconds;
+void FixTimeOfDay(double seconds) {
+    timeFixed = seconds >= 0.0;
+    fixedTimeOfDay = seconds;
 }
+
+}  // namespace tessaron

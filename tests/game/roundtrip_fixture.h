@@ -27,9 +27,9 @@
 #include "game/matchlog.h"
 #include "game/shell_words.h"
 #include "game/words.h"
-#include "libengine/tessaron.h"
 #include "platform/script.h"
 #include "tests/game/dispatcher_fixture.h"
+#include "tests/support/libengine/timeofday_hook.h"
 
 namespace corvell::roundtrip {
 

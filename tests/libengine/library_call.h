@@ -11,6 +11,7 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "libengine/tessaron.h"
+#include "tests/support/libengine/timeofday_hook.h"
 
 namespace libtest {
 
