@@ -136,7 +136,10 @@ struct WindowRect {
 };
 WindowRect GetWindowRect(Handle window);
 void GetClientSize(Handle window, int& width, int& height);
-// Moves and sizes the outer rectangle.
+// Moves and sizes the outer rectangle. A window manager frames a window only
+// when it first shows: until then the client takes the whole rectangle, and the
+// window is placed again once its frame is known. Without a window manager
+// there is no frame.
 void MoveWindow(Handle window, int x, int y, int width, int height);
 // Borderless (no caption, no frame) or framed.
 void SetBorderless(Handle window, bool borderless);

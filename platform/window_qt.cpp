@@ -71,8 +71,8 @@ struct WindowRec {
     bool paintScheduled = false;
     bool active = false;
     bool shownOnce = false;
-    // An outer rectangle asked for while the window was hidden, when the frame
-    // was not known yet: applied again once the window shows.
+    // An outer rectangle asked for before the window manager had put its frame
+    // around the window: placed again once the frame is known.
     std::optional<QRect> pendingOuter;
     Qt::WindowStates lastState = Qt::WindowNoState;
     int sentWidth = -1;
@@ -228,12 +228,33 @@ public:
     }
 };
 
+void PlaceOnceFramed(Handle h);
+
+// A window that waits for its frame is placed again when it is exposed: the
+// window manager shows a window only once it has framed it, and does not
+// always move or size it in doing so.
+class FramedFilter : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Expose) return false;
+        std::vector<Handle> waiting;
+        for (auto& [h, w] : reg().windows) {
+            if (w->pendingOuter && w->top && w->top->windowHandle() == o) waiting.push_back(h);
+        }
+        for (Handle h : waiting) PlaceOnceFramed(h);
+        return false;
+    }
+};
+
 void InstallFilterOnce() {
     static AcceleratorFilter* filter = nullptr;
     if (filter != nullptr) return;
     filter = new AcceleratorFilter;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
+    auto* framed = new FramedFilter;
+    framed->setParent(qApp);
+    qApp->installEventFilter(framed);
     qApp->setQuitOnLastWindowClosed(false);
 }
 
@@ -301,17 +322,31 @@ private:
     Handle handle_;
 };
 
+// The frame around a window's client: from its platform window, which knows it
+// as soon as the frame is there (the widget's own record of it can lag behind a
+// change of the frame), else from the widget.
+QMargins FrameMargins(QWidget* top) {
+    if (QWindow* handle = top->windowHandle()) return handle->frameMargins();
+    const QRect frame = top->frameGeometry();
+    const QRect inner = top->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// Whether the frame around a window is known. A window manager puts its frame
+// around a window only once the window shows; until then, and with no window
+// manager at all, a framed window has no frame to measure.
+bool FrameKnown(QWidget* top) {
+    return (top->windowFlags() & Qt::FramelessWindowHint) || !FrameMargins(top).isNull();
+}
+
 // Shared behaviour of the two kinds of top-level widget.
 void OnShow(Handle h) {
     WindowRec* w = Find(h);
     if (w == nullptr || w->shownOnce) return;
     w->shownOnce = true;
     if (w->top) w->lastState = w->top->windowState();
-    if (w->pendingOuter && w->top && !(w->top->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        const QRect r = *w->pendingOuter;
-        w->pendingOuter.reset();
-        MoveWindow(h, r.x(), r.y(), r.width(), r.height());
-    }
+    PlaceOnceFramed(h);
     InvalidateWindow(h);
 }
 
@@ -685,21 +720,6 @@ void UpdateWindow(Handle window) {
     platform::ShowWindowSurface(window);
 }
 
-namespace {
-
-// The frame around a window's client: from its platform window, which knows it
-// as soon as it exists (the widget's own record of it can lag behind a change
-// of the frame), else from the widget.
-QMargins FrameMargins(QWidget* top) {
-    if (QWindow* handle = top->windowHandle()) return handle->frameMargins();
-    const QRect frame = top->frameGeometry();
-    const QRect inner = top->geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
-}
-
-}  // namespace
-
 WindowRect GetWindowRect(Handle window) {
     WindowRec* w = Find(window);
     if (w == nullptr || !w->top) return {};
@@ -725,22 +745,59 @@ void MoveWindow(Handle window, int x, int y, int width, int height) {
         top->setGeometry(x + m.left(), y + m.top(), std::max(1, width - m.left() - m.right()),
                          std::max(1, height - m.top() - m.bottom()));
     };
-    const QMargins before = FrameMargins(top);
-    place(before);
-    // A frame switched on or off may show its new size only now.
-    const QMargins after = FrameMargins(top);
-    if (after != before) place(after);
+    w->pendingOuter.reset();
+    QMargins after;
+    if (!top->isVisible() && !FrameKnown(top)) {
+        // Not framed yet: the window manager puts its frame around the window
+        // when it shows. Until then the client takes the whole rectangle, and the
+        // rectangle is placed again once the frame is known. (Without a window
+        // manager no frame comes, and this is where the window stays.)
+        w->pendingOuter = QRect(x, y, width, height);
+        if (top->testAttribute(Qt::WA_WState_Created)) {
+            place(after);
+        } else {
+            // Before the window exists its position is the corner of the frame
+            // to be: the window manager frames it there, wholly on the screen.
+            top->move(x, y);
+            top->resize(std::max(1, width), std::max(1, height));
+        }
+    } else {
+        const QMargins before = FrameMargins(top);
+        place(before);
+        // A frame switched on or off may show its new size only now.
+        after = FrameMargins(top);
+        if (after != before) place(after);
+    }
     const int extraW = after.left() + after.right();
     const int extraH = after.top() + after.bottom();
-    w->pendingOuter.reset();
     if (!top->isVisible()) {
-        w->pendingOuter = QRect(x, y, width, height);
         // A hidden window gets its resize event only when shown; the window
         // procedure hears of the new client size at once.
         const int menuHeight = w->menuBar ? w->menuBar->sizeHint().height() : 0;
         SendSizeIfChanged(window, std::max(1, width - extraW), std::max(1, height - extraH - menuHeight));
     }
 }
+
+namespace {
+
+// Places a window again that was placed before its frame was known, once the
+// window manager has framed it. A maximised window keeps the place the system
+// gave it.
+void PlaceOnceFramed(Handle h) {
+    WindowRec* w = Find(h);
+    if (w == nullptr || !w->top || !w->pendingOuter) return;
+    QWidget* top = w->top;
+    if (top->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        w->pendingOuter.reset();
+        return;
+    }
+    if (!top->isVisible() || (top->windowState() & Qt::WindowMinimized) || !FrameKnown(top)) return;
+    const QRect r = *w->pendingOuter;
+    w->pendingOuter.reset();
+    MoveWindow(h, r.x(), r.y(), r.width(), r.height());
+}
+
+}  // namespace
 
 void SetBorderless(Handle window, bool borderless) {
     WindowRec* w = Find(window);
