@@ -100,6 +100,8 @@ struct ControlSpec {
 struct WindowSpec {
     std::string caption;
     int x = 0, y = 0, width = 0, height = 0;  // dialog units; the client size
+    // A dialog centred on the screen's free area, frame included (x and y are
+    // then not used).
     bool centred = false;
     int iconId = 0;  // the window's icon (resource id), 0 none
     std::vector<ControlSpec> controls;

@@ -71,9 +71,11 @@ struct WindowRec {
     bool paintScheduled = false;
     bool active = false;
     bool shownOnce = false;
-    // An outer rectangle asked for before the window manager had put its frame
-    // around the window: placed again once the frame is known.
+    // A place asked for before the window manager had put its frame around the
+    // window: the outer rectangle, or for a dialog centred on the screen the
+    // centring. Placed again once the frame is known.
     std::optional<QRect> pendingOuter;
+    bool pendingCentre = false;
     Qt::WindowStates lastState = Qt::WindowNoState;
     int sentWidth = -1;
     int sentHeight = -1;
@@ -239,7 +241,7 @@ public:
         if (e->type() != QEvent::Expose) return false;
         std::vector<Handle> waiting;
         for (auto& [h, w] : reg().windows) {
-            if (w->pendingOuter && w->top && w->top->windowHandle() == o) waiting.push_back(h);
+            if ((w->pendingOuter || w->pendingCentre) && w->top && w->top->windowHandle() == o) waiting.push_back(h);
         }
         for (Handle h : waiting) PlaceOnceFramed(h);
         return false;
@@ -338,6 +340,23 @@ QMargins FrameMargins(QWidget* top) {
 // manager at all, a framed window has no frame to measure.
 bool FrameKnown(QWidget* top) {
     return (top->windowFlags() & Qt::FramelessWindowHint) || !FrameMargins(top).isNull();
+}
+
+// Places a top-level widget so that its outer rectangle, the frame m around its
+// current size, is centred on the free area of the screen, never above or left
+// of that area.
+void CentreOnScreen(QWidget* top, const QMargins& m, QScreen* screen) {
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const QSize outer = top->size().grownBy(m);
+    const int x = std::max(area.x(), area.x() + (area.width() - outer.width()) / 2);
+    const int y = std::max(area.y(), area.y() + (area.height() - outer.height()) / 2);
+    if (top->testAttribute(Qt::WA_WState_Created)) {
+        top->setGeometry(QRect(QPoint(x + m.left(), y + m.top()), top->size()));
+    } else {
+        // Not yet created: the position is the frame's corner.
+        top->move(x, y);
+    }
 }
 
 // Shared behaviour of the two kinds of top-level widget.
@@ -504,7 +523,12 @@ WindowRec* NewWindow(const WindowSpec& spec, WindowProc proc, bool dialog, QWidg
     top->resize(std::max(cw, 1), std::max(ch, 1));
     if (dialog) {
         static_cast<QWidget*>(w->client)->setFixedSize(std::max(cw, 1), std::max(ch, 1));
-        if (!spec.centred && owner != nullptr) {
+        if (spec.centred) {
+            // Centred on the screen, not on its owner. Until the dialog's own
+            // frame is known, its owner's stands in for it.
+            w->pendingCentre = true;
+            CentreOnScreen(top, owner ? FrameMargins(owner) : QMargins(), owner ? owner->screen() : nullptr);
+        } else if (owner != nullptr) {
             top->move(owner->mapToGlobal(QPoint(DialogUnitsToPixelsX(spec.x), DialogUnitsToPixelsY(spec.y))));
         }
     } else {
@@ -781,20 +805,28 @@ void MoveWindow(Handle window, int x, int y, int width, int height) {
 namespace {
 
 // Places a window again that was placed before its frame was known, once the
-// window manager has framed it. A maximised window keeps the place the system
-// gave it.
+// window manager has framed it: the outer rectangle asked for, or the centring
+// on the screen. The window manager may have put it anywhere meanwhile; a
+// maximised window keeps the place the system gave it.
 void PlaceOnceFramed(Handle h) {
     WindowRec* w = Find(h);
-    if (w == nullptr || !w->top || !w->pendingOuter) return;
+    if (w == nullptr || !w->top || (!w->pendingOuter && !w->pendingCentre)) return;
     QWidget* top = w->top;
     if (top->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         w->pendingOuter.reset();
+        w->pendingCentre = false;
         return;
     }
     if (!top->isVisible() || (top->windowState() & Qt::WindowMinimized) || !FrameKnown(top)) return;
-    const QRect r = *w->pendingOuter;
-    w->pendingOuter.reset();
-    MoveWindow(h, r.x(), r.y(), r.width(), r.height());
+    if (w->pendingCentre) {
+        w->pendingCentre = false;
+        CentreOnScreen(top, FrameMargins(top), top->screen());
+    }
+    if (w->pendingOuter) {
+        const QRect r = *w->pendingOuter;
+        w->pendingOuter.reset();
+        MoveWindow(h, r.x(), r.y(), r.width(), r.height());
+    }
 }
 
 }  // namespace
