@@ -100,6 +100,8 @@ struct ControlSpec {
 struct WindowSpec {
     std::string caption;
     int x = 0, y = 0, width = 0, height = 0;  // dialog units; the client size
+    // A dialog centred on the screen's free area, frame included (x and y are
+    // then not used).
     bool centred = false;
     int iconId = 0;  // the window's icon (resource id), 0 none
     std::vector<ControlSpec> controls;
@@ -141,7 +143,10 @@ struct WindowRect {
 };
 WindowRect GetWindowRect(Handle window);
 void GetClientSize(Handle window, int& width, int& height);
-// Moves and sizes the outer rectangle.
+// Moves and sizes the outer rectangle. A window manager frames a window only
+// when it first shows: until then the client takes the whole rectangle, and the
+// window is placed again once its frame is known. Without a window manager
+// there is no frame.
 void MoveWindow(Handle window, int x, int y, int width, int height);
 // Borderless (no caption, no frame) or framed.
 void SetBorderless(Handle window, bool borderless);

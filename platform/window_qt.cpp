@@ -71,9 +71,11 @@ struct WindowRec {
     bool paintScheduled = false;
     bool active = false;
     bool shownOnce = false;
-    // An outer rectangle asked for while the window was hidden, when the frame
-    // was not known yet: applied again once the window shows.
+    // A place asked for before the window manager had put its frame around the
+    // window: the outer rectangle, or for a dialog centred on the screen the
+    // centring. Placed again once the frame is known.
     std::optional<QRect> pendingOuter;
+    bool pendingCentre = false;
     Qt::WindowStates lastState = Qt::WindowNoState;
     int sentWidth = -1;
     int sentHeight = -1;
@@ -228,12 +230,33 @@ public:
     }
 };
 
+void PlaceOnceFramed(Handle h);
+
+// A window that waits for its frame is placed again when it is exposed: the
+// window manager shows a window only once it has framed it, and does not
+// always move or size it in doing so.
+class FramedFilter : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Expose) return false;
+        std::vector<Handle> waiting;
+        for (auto& [h, w] : reg().windows) {
+            if ((w->pendingOuter || w->pendingCentre) && w->top && w->top->windowHandle() == o) waiting.push_back(h);
+        }
+        for (Handle h : waiting) PlaceOnceFramed(h);
+        return false;
+    }
+};
+
 void InstallFilterOnce() {
     static AcceleratorFilter* filter = nullptr;
     if (filter != nullptr) return;
     filter = new AcceleratorFilter;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
+    auto* framed = new FramedFilter;
+    framed->setParent(qApp);
+    qApp->installEventFilter(framed);
     qApp->setQuitOnLastWindowClosed(false);
 }
 
@@ -301,17 +324,48 @@ private:
     Handle handle_;
 };
 
+// The frame around a window's client: from its platform window, which knows it
+// as soon as the frame is there (the widget's own record of it can lag behind a
+// change of the frame), else from the widget.
+QMargins FrameMargins(QWidget* top) {
+    if (QWindow* handle = top->windowHandle()) return handle->frameMargins();
+    const QRect frame = top->frameGeometry();
+    const QRect inner = top->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// Whether the frame around a window is known. A window manager puts its frame
+// around a window only once the window shows; until then, and with no window
+// manager at all, a framed window has no frame to measure.
+bool FrameKnown(QWidget* top) {
+    return (top->windowFlags() & Qt::FramelessWindowHint) || !FrameMargins(top).isNull();
+}
+
+// Places a top-level widget so that its outer rectangle, the frame m around its
+// current size, is centred on the free area of the screen, never above or left
+// of that area.
+void CentreOnScreen(QWidget* top, const QMargins& m, QScreen* screen) {
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const QSize outer = top->size().grownBy(m);
+    const int x = std::max(area.x(), area.x() + (area.width() - outer.width()) / 2);
+    const int y = std::max(area.y(), area.y() + (area.height() - outer.height()) / 2);
+    if (top->testAttribute(Qt::WA_WState_Created)) {
+        top->setGeometry(QRect(QPoint(x + m.left(), y + m.top()), top->size()));
+    } else {
+        // Not yet created: the position is the frame's corner.
+        top->move(x, y);
+    }
+}
+
 // Shared behaviour of the two kinds of top-level widget.
 void OnShow(Handle h) {
     WindowRec* w = Find(h);
     if (w == nullptr || w->shownOnce) return;
     w->shownOnce = true;
     if (w->top) w->lastState = w->top->windowState();
-    if (w->pendingOuter && w->top && !(w->top->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        const QRect r = *w->pendingOuter;
-        w->pendingOuter.reset();
-        MoveWindow(h, r.x(), r.y(), r.width(), r.height());
-    }
+    PlaceOnceFramed(h);
     InvalidateWindow(h);
 }
 
@@ -469,7 +523,12 @@ WindowRec* NewWindow(const WindowSpec& spec, WindowProc proc, bool dialog, QWidg
     top->resize(std::max(cw, 1), std::max(ch, 1));
     if (dialog) {
         static_cast<QWidget*>(w->client)->setFixedSize(std::max(cw, 1), std::max(ch, 1));
-        if (!spec.centred && owner != nullptr) {
+        if (spec.centred) {
+            // Centred on the screen, not on its owner. Until the dialog's own
+            // frame is known, its owner's stands in for it.
+            w->pendingCentre = true;
+            CentreOnScreen(top, owner ? FrameMargins(owner) : QMargins(), owner ? owner->screen() : nullptr);
+        } else if (owner != nullptr) {
             top->move(owner->mapToGlobal(QPoint(DialogUnitsToPixelsX(spec.x), DialogUnitsToPixelsY(spec.y))));
         }
     } else {
@@ -691,21 +750,6 @@ void BeginPaint(Handle window) {
 
 void EndPaint(Handle window) { (void)window; }
 
-namespace {
-
-// The frame around a window's client: from its platform window, which knows it
-// as soon as it exists (the widget's own record of it can lag behind a change
-// of the frame), else from the widget.
-QMargins FrameMargins(QWidget* top) {
-    if (QWindow* handle = top->windowHandle()) return handle->frameMargins();
-    const QRect frame = top->frameGeometry();
-    const QRect inner = top->geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
-}
-
-}  // namespace
-
 WindowRect GetWindowRect(Handle window) {
     WindowRec* w = Find(window);
     if (w == nullptr || !w->top) return {};
@@ -731,22 +775,67 @@ void MoveWindow(Handle window, int x, int y, int width, int height) {
         top->setGeometry(x + m.left(), y + m.top(), std::max(1, width - m.left() - m.right()),
                          std::max(1, height - m.top() - m.bottom()));
     };
-    const QMargins before = FrameMargins(top);
-    place(before);
-    // A frame switched on or off may show its new size only now.
-    const QMargins after = FrameMargins(top);
-    if (after != before) place(after);
+    w->pendingOuter.reset();
+    QMargins after;
+    if (!top->isVisible() && !FrameKnown(top)) {
+        // Not framed yet: the window manager puts its frame around the window
+        // when it shows. Until then the client takes the whole rectangle, and the
+        // rectangle is placed again once the frame is known. (Without a window
+        // manager no frame comes, and this is where the window stays.)
+        w->pendingOuter = QRect(x, y, width, height);
+        if (top->testAttribute(Qt::WA_WState_Created)) {
+            place(after);
+        } else {
+            // Before the window exists its position is the corner of the frame
+            // to be: the window manager frames it there, wholly on the screen.
+            top->move(x, y);
+            top->resize(std::max(1, width), std::max(1, height));
+        }
+    } else {
+        const QMargins before = FrameMargins(top);
+        place(before);
+        // A frame switched on or off may show its new size only now.
+        after = FrameMargins(top);
+        if (after != before) place(after);
+    }
     const int extraW = after.left() + after.right();
     const int extraH = after.top() + after.bottom();
-    w->pendingOuter.reset();
     if (!top->isVisible()) {
-        w->pendingOuter = QRect(x, y, width, height);
         // A hidden window gets its resize event only when shown; the window
         // procedure hears of the new client size at once.
         const int menuHeight = w->menuBar ? w->menuBar->sizeHint().height() : 0;
         SendSizeIfChanged(window, std::max(1, width - extraW), std::max(1, height - extraH - menuHeight));
     }
 }
+
+namespace {
+
+// Places a window again that was placed before its frame was known, once the
+// window manager has framed it: the outer rectangle asked for, or the centring
+// on the screen. The window manager may have put it anywhere meanwhile; a
+// maximised window keeps the place the system gave it.
+void PlaceOnceFramed(Handle h) {
+    WindowRec* w = Find(h);
+    if (w == nullptr || !w->top || (!w->pendingOuter && !w->pendingCentre)) return;
+    QWidget* top = w->top;
+    if (top->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        w->pendingOuter.reset();
+        w->pendingCentre = false;
+        return;
+    }
+    if (!top->isVisible() || (top->windowState() & Qt::WindowMinimized) || !FrameKnown(top)) return;
+    if (w->pendingCentre) {
+        w->pendingCentre = false;
+        CentreOnScreen(top, FrameMargins(top), top->screen());
+    }
+    if (w->pendingOuter) {
+        const QRect r = *w->pendingOuter;
+        w->pendingOuter.reset();
+        MoveWindow(h, r.x(), r.y(), r.width(), r.height());
+    }
+}
+
+}  // namespace
 
 void SetBorderless(Handle window, bool borderless) {
     WindowRec* w = Find(window);

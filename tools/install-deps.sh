@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xdg-utils locales
   clang libclang-rt-14-dev
+  xvfb openbox libxcb1-dev  # an X server and a window manager for the window tests
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

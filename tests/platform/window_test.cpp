@@ -13,8 +13,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -288,6 +290,34 @@ TEST_F(WindowTest, TimerTicksReachTheWindowInsideAModalDialog) {
     }
     EXPECT_TRUE(deactivated);
     EXPECT_FALSE(IsWindow(openDialog));
+}
+
+// A dialog whose table asks for centring is centred on the screen's free area,
+// frame included, wherever its owner stands; Qt would centre it on the owner.
+TEST_F(WindowTest, ACentredDialogIsCentredOnTheScreenNotOnItsOwner) {
+    MoveWindow(window, 10, 10, 300, 200);
+    ShowAndSettle();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect owner = platform::WindowWidget(window)->frameGeometry();
+    ASSERT_GT((owner.center() - area.center()).manhattanLength(), 100);  // the fixture tells them apart
+    WindowSpec spec;
+    spec.caption = " Tournament match";
+    spec.x = 9;
+    spec.y = 9;
+    spec.width = 125;
+    spec.height = 148;
+    spec.centred = true;
+    QRect frame;
+    QTimer::singleShot(0, [&] {
+        ProcessPendingMessages();
+        if (QWidget* dialog = platform::WindowWidget(openDialog)) frame = dialog->frameGeometry();
+        EndDialog(openDialog, 1);
+    });
+    DialogBox(window, spec, &DialogProc);
+    ASSERT_FALSE(frame.isEmpty());
+    // The frame's middle on the area's middle, to the pixel the halving leaves.
+    EXPECT_LE(std::abs(2 * frame.x() + frame.width() - (2 * area.x() + area.width())), 1) << frame.x();
+    EXPECT_LE(std::abs(2 * frame.y() + frame.height() - (2 * area.y() + area.height())), 1) << frame.y();
 }
 
 TEST_F(WindowTest, TicksDoNotPileUpWhileAHandlerRuns) {
