@@ -26,6 +26,7 @@
 #include "platform/qt_internal.h"
 #include "platform/script.h"
 #include "platform/window.h"
+#include "ui/dialogs.h"
 
 namespace corvell {
 namespace {
@@ -300,13 +301,8 @@ TEST_F(WindowTest, ACentredDialogIsCentredOnTheScreenNotOnItsOwner) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect owner = platform::WindowWidget(window)->frameGeometry();
     ASSERT_GT((owner.center() - area.center()).manhattanLength(), 100);  // the fixture tells them apart
-    WindowSpec spec;
-    spec.caption = " Tournament match";
-    spec.x = 9;
-    spec.y = 9;
-    spec.width = 125;
-    spec.height = 148;
-    spec.centred = true;
+    const WindowSpec spec = MatchDialogSpec();  // the tournament dialog's table
+    ASSERT_TRUE(spec.centred);
     QRect frame;
     QTimer::singleShot(0, [&] {
         ProcessPendingMessages();
