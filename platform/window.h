@@ -144,11 +144,12 @@ struct WindowRect {
 WindowRect GetWindowRect(Handle window);
 void GetClientSize(Handle window, int& width, int& height);
 // Moves and sizes the outer rectangle. A window manager frames a window only
-// when it first shows: until then the client takes the whole rectangle, and the
-// window is placed again once its frame is known. Without a window manager
-// there is no frame.
+// when it first shows, and again a while after its frame was switched back on:
+// until then the client takes the whole rectangle, and the window is placed
+// again once its frame is known. Without a window manager there is no frame.
 void MoveWindow(Handle window, int x, int y, int width, int height);
-// Borderless (no caption, no frame) or framed.
+// Borderless (no caption, no frame: the outer rectangle is the client's) or
+// framed.
 void SetBorderless(Handle window, bool borderless);
 // The size of the whole desktop.
 void GetDesktopSize(int& width, int& height);

@@ -324,10 +324,13 @@ private:
     Handle handle_;
 };
 
-// The frame around a window's client: from its platform window, which knows it
-// as soon as the frame is there (the widget's own record of it can lag behind a
-// change of the frame), else from the widget.
+// The frame around a window's client: none for a frameless window (its platform
+// window can still report the frame it had before the frame was switched off);
+// else from its platform window, which knows it as soon as the frame is there
+// (the widget's own record of it can lag behind a change of the frame), else
+// from the widget.
 QMargins FrameMargins(QWidget* top) {
+    if (top->windowFlags() & Qt::FramelessWindowHint) return {};
     if (QWindow* handle = top->windowHandle()) return handle->frameMargins();
     const QRect frame = top->frameGeometry();
     const QRect inner = top->geometry();
@@ -777,11 +780,13 @@ void MoveWindow(Handle window, int x, int y, int width, int height) {
     };
     w->pendingOuter.reset();
     QMargins after;
-    if (!top->isVisible() && !FrameKnown(top)) {
+    if (!FrameKnown(top)) {
         // Not framed yet: the window manager puts its frame around the window
-        // when it shows. Until then the client takes the whole rectangle, and the
-        // rectangle is placed again once the frame is known. (Without a window
-        // manager no frame comes, and this is where the window stays.)
+        // when it shows, and again some time after a frame switched back on
+        // (SetBorderless) has shown the window anew. Until then the client takes
+        // the whole rectangle, and the rectangle is placed again once the frame
+        // is known. (Without a window manager no frame comes, and this is where
+        // the window stays.)
         w->pendingOuter = QRect(x, y, width, height);
         if (top->testAttribute(Qt::WA_WState_Created)) {
             place(after);

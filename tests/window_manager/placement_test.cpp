@@ -3,8 +3,9 @@
 // top-level window is the whole window's, frame and caption included: the
 // first main window's frame has its corner at (10, 10) and lies on the screen,
 // the width stored at quit is that outer width again, and the tournament
-// dialog's frame is centred on the screen. Without a window manager there is
-// no frame, and the window itself takes those places.
+// dialog's frame is centred on the screen. F11 makes the window alone cover the
+// screen and gives the frame its rectangle back. Without a window manager there
+// is no frame, and the window itself takes those places.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -130,6 +131,78 @@ TEST_F(PlacementTest, TheFirstWindowIsPlacedFrameIncludedAndStoresTheSameWidth) 
             ConsumePendingQuit();
             EXPECT_EQ(StoredWidth(), std::optional<double>(c.outer.width));
         }
+    }
+}
+
+// F11 covers the whole screen with the window alone, without a frame; F11 again
+// gives the frame back the outer rectangle it had. A window started borderless
+// and maximised (stored width 2) first leaves for a frame at (10, 10) with its
+// client size less 80 each way, and comes back to that frame after a round.
+// Each round of two presses leaves the stored width as it was before it; after
+// a third press it is the outer width the frame came back with (storedAfter 0).
+TEST_F(PlacementTest, F11CoversTheScreenAndGivesTheFrameItsPlaceBack) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const Rect full{screen.x(), screen.y(), screen.width(), screen.height()};
+    struct Case {
+        const char* stored;
+        Rect started;
+        int presses;
+        double storedAfter;
+    };
+    const Case cases[] = {{" 668", {10, 10, 668, 527}, 2, 668}, {" 2", full, 2, 2}, {" 2", full, 3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("stored") + c.stored + ", " + std::to_string(c.presses) + " presses");
+        WriteStoredWidth(c.stored);
+        // A program starts with full screen off and no rectangle saved.
+        fullScreenOn = 0;
+        savedWindowX = savedWindowY = savedWindowWidth = savedWindowHeight = 0;
+        Start();
+        QWidget* top = platform::WindowWidget(mainWindow);
+        QWidget* client = platform::ClientWidget(mainWindow);
+        ASSERT_TRUE(top != nullptr && client != nullptr);
+        // The widgets have the size the window system gave, and the window
+        // procedure heard the client's.
+        const auto heard = [&] {
+            const auto inner = Session().WindowRect(XWindow(top));
+            return inner && top->width() == inner->width && top->height() == inner->height &&
+                   clientWidth == client->width() && clientHeight == client->height();
+        };
+        // Started framed, or borderless; without a window manager nothing
+        // maximises a window.
+        const bool borderless = windowMode == 2;
+        const bool placed = !borderless || Session().WithWindowManager();
+        const auto started = [&] {
+            const std::uint32_t window = XWindow(top);
+            return (borderless ? Session().Viewable(window) : ShownAsExpected(window)) &&
+                   (!placed || Session().OuterRect(window) == c.started);
+        };
+        WaitUntil([&] { return started() && heard(); });
+        ASSERT_TRUE(started()) << ToString(Session().OuterRect(XWindow(top)).value_or(Rect{}));
+
+        std::optional<Rect> framed;  // where the frame comes back
+        if (!borderless) framed = c.started;
+        for (int press = 1; press <= c.presses; ++press) {
+            SCOPED_TRACE("press " + std::to_string(press));
+            const bool entering = windowMode != 2;
+            if (!entering && !framed) framed = Rect{10, 10, clientWidth - 80, clientHeight - 80};
+            const Rect expected = entering ? full : *framed;
+            Key(Qt::Key_F11);
+            const std::uint32_t window = XWindow(top);
+            // Entering, the window itself covers the screen; leaving, it is
+            // framed again exactly when there is a window manager.
+            const auto shown = [&] {
+                return entering ? Session().Viewable(window) && Session().WindowRect(window) == expected
+                                : ShownAsExpected(window);
+            };
+            WaitUntil([&] { return Session().OuterRect(window) == expected && shown() && heard(); });
+            EXPECT_EQ(Session().OuterRect(window), expected);
+            EXPECT_TRUE(shown()) << ToString(Session().WindowRect(window).value_or(Rect{}));
+            EXPECT_TRUE(heard());
+        }
+        Menu("E&xit");
+        ConsumePendingQuit();
+        const double storedAfter = c.storedAfter != 0 ? c.storedAfter : framed.value_or(Rect{}).width;
+        EXPECT_EQ(StoredWidth(), std::optional<double>(storedAfter));
     }
 }
 
