@@ -65,6 +65,15 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // What separates the items of a turn.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The next word of s from pos on, the blanks before it passed over; pos is
+// left at its end. "" when only blanks are left.
+std::string NextWord(const std::string& s, std::size_t& pos) {
+    while (pos < s.size() && IsBlank(s[pos])) ++pos;
+    const std::size_t start = pos;
+    while (pos < s.size() && !IsBlank(s[pos])) ++pos;
+    return s.substr(start, pos - start);
+}
+
 // Whether s holds word, in any case, at position pos.
 bool HoldsAnyCase(const std::string& s, std::size_t pos, const char* word) {
     return Lower(Part(s, pos, std::char_traits<char>::length(word))) == word;
@@ -328,11 +337,7 @@ void TurnLine(Script& script, BoardLineState& st, const std::string& line, const
     std::size_t pos = dice + 3;
     if (pos < line.size() && line[pos] == ')') ++pos;
     while (pos < line.size()) {
-        while (pos < line.size() && IsBlank(line[pos])) ++pos;
-        std::size_t end = pos;
-        while (end < line.size() && !IsBlank(line[end])) ++end;
-        const std::string item = line.substr(pos, end - pos);
-        pos = end;
+        const std::string item = NextWord(line, pos);
         if (item.find('-') == npos) continue;
         word from = 0;
         word to = 0;
@@ -694,11 +699,8 @@ std::optional<std::vector<LogMove>> ParseLogMoves(const std::string& moves) {
     std::vector<LogMove> list;
     std::size_t pos = 0;
     for (;;) {
-        while (pos < moves.size() && IsBlank(moves[pos])) ++pos;
-        if (pos >= moves.size()) break;
-        std::size_t end = pos;
-        while (end < moves.size() && !IsBlank(moves[end])) ++end;
-        const std::string item = moves.substr(pos, end - pos);
+        const std::string item = NextWord(moves, pos);
+        if (item.empty()) break;
         if (item.find('/') != npos) {
             // Every item with a "/" is a checker move, and only the forms the
             // logs write are read: a damaged one would leave the rest of the
@@ -713,7 +715,6 @@ std::optional<std::vector<LogMove>> ParseLogMoves(const std::string& moves) {
             // A word that is no move ends the moves.
             break;
         }
-        pos = end;
     }
     return list;
 }

@@ -11,8 +11,8 @@
 #include "game/shell.h"
 #include "game/shell_words.h"
 #include "game/words.h"
-#include "ui/draw/draw.h"
 #include "platform/window.h"
+#include "ui/draw/draw.h"
 #include "ui/painting.h"
 
 namespace corvell {
