@@ -63,7 +63,11 @@ void ShowDemoCubeAction() {
         if (cubeOwner == 0) cubeOwner = whiteDoubles ? 1 : -1;
         cubeOwner = -cubeOwner;
         cubeValue = 2 * cubeValue;
+        // The take slides the cube to the taker, as every take in play does.
+        pendingAction = ActionAccepted;
         DrawCube();
+        pendingAction = 0;
+        cubeDecision = 0;
     } else {
         demoTicks = 0;
         doublingAllowed = 0;

@@ -1,9 +1,11 @@
 // The doubling cube: its places, face and lettering in the board image compared
 // with the same shapes drawn at the expected coordinates, the column shown in
 // the window, and the slide after a take, frame by frame on a stepping clock.
+#include <array>
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "tests/ui/draw/board_fixture.h"
 
 namespace corvell::testing {
@@ -299,6 +301,79 @@ TEST_F(SlideTest, OnlyATakeSlides) {
     DrawCube();
     EXPECT_EQ(clock.counterReads, 0);
     EXPECT_TRUE(script().sounds.empty());
+}
+
+// The demo shows the computer's double on a panel; a take slides the cube to
+// the taker as a take in play does, and leaves no action or decision behind.
+class DemoTakeTest : public SlideTest {
+protected:
+    void SetUp() override {
+        SlideTest::SetUp();
+        saved_ = {demoTicks, cubeDecision, panelState, language};
+        demoTicks = 4;
+        language = 0;
+    }
+    void TearDown() override {
+        demoTicks = saved_[0];
+        cubeDecision = saved_[1];
+        panelState = saved_[2];
+        language = saved_[3];
+        SlideTest::TearDown();
+    }
+    void DemoTake(int doubler, int value, int owner) {
+        sideToMove = static_cast<word>(doubler);
+        cubeValue = static_cast<word>(value);
+        cubeOwner = static_cast<word>(owner);
+        cubeDecision = 2;
+        pendingAction = 13;
+        ScopedClock use(&clock);
+        OfferPendingDouble(true);
+    }
+
+private:
+    std::array<word, 4> saved_{};
+};
+
+TEST_F(DemoTakeTest, ACentredCubeSlidesFromTheMiddle) {
+    DemoTake(1, 1, 0);  // White doubles, Black takes
+    EXPECT_EQ(cubeOwner, -1);
+    EXPECT_EQ(cubeValue, 2);
+    EXPECT_EQ(frames.size(), 53u);
+    ExpectFiveMillisecondsApart();
+    EXPECT_EQ(script().sounds, (std::vector<std::string>{"TACK"}));
+    EXPECT_EQ(pendingAction, 0);
+    EXPECT_EQ(cubeDecision, 0);
+    EXPECT_EQ(demoTicks, 1);
+    ExpectColumnShown();
+}
+
+TEST_F(DemoTakeTest, AnOwnedCubeSlidesFromTheOtherSide) {
+    DemoTake(1, 2, 1);  // White redoubles his cube, Black takes
+    EXPECT_EQ(cubeOwner, -1);
+    EXPECT_EQ(cubeValue, 4);
+    EXPECT_EQ(frames.size(), 105u);
+    EXPECT_EQ(script().sounds, (std::vector<std::string>{"TACK"}));
+    EXPECT_EQ(pendingAction, 0);
+    EXPECT_EQ(cubeDecision, 0);
+    ExpectColumnShown();
+}
+
+TEST_F(DemoTakeTest, ADropDoesNotSlide) {
+    cubeDecision = 1;
+    sideToMove = 0;
+    cubeValue = 2;
+    cubeOwner = -1;
+    pendingAction = 13;
+    {
+        ScopedClock use(&clock);
+        OfferPendingDouble(true);
+    }
+    EXPECT_EQ(clock.counterReads, 0);
+    EXPECT_TRUE(script().sounds.empty());
+    EXPECT_EQ(cubeValue, 2);
+    EXPECT_EQ(demoTicks, 0);
+    EXPECT_EQ(pendingAction, 0);
+    EXPECT_EQ(cubeDecision, 0);
 }
 
 }  // namespace
