@@ -206,7 +206,8 @@ int saveThreeMovePlays() {
 
 // Extends every saved play of `movesMade` moves by one more move of die d, from
 // the saved play's last from-point upward. The list starts again at index 0; a
-// full list takes no more plays.
+// full list takes no more plays, but every saved play is still walked, so that
+// workBoard ends with the position after the last saved play's moves.
 void extendSavedPlays(int d, int saved, int movesMade) {
     int n = 0;
     for (int s = 0; s < saved; ++s) {
@@ -232,7 +233,6 @@ void extendSavedPlays(int d, int saved, int movesMade) {
             if (stillOnBar) break;
         }
         if (stillOnBar) break;
-        if (n >= kListSize) break;
     }
     lastCandidate = static_cast<word>(n - 1);
     // A stage that lists nothing leaves the first play of the stage before.

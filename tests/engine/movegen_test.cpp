@@ -274,6 +274,45 @@ TEST_F(MoveGeneration, ListsStopAtEightHundredAndOnePlays) {
     EXPECT_EQ(diceToPlay, 4);
 }
 
+// Once the list is full the doublet stage still walks every saved play, adding
+// none: workBoard is left with the position after the moves of the last saved
+// play, the one the four-move stage extended last.
+TEST_F(MoveGeneration, ACappedDoubletStageWalksEverySavedPlay) {
+    int capped = 0;
+    for (int side = 0; side <= 1; ++side) {
+        for (int d = 1; d <= 6; ++d) {
+            SCOPED_TRACE(::testing::Message() << "side " << side << " doublet " << d);
+            setBoard({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1},
+                      {12, 1}, {13, 1}, {14, 1}, {15, 1}, {24, -2}});
+            if (side == 1) MirrorBoard();  // White's orientation, Black to move
+            sideToMove = static_cast<word>(side);
+            generate(d, d);
+            ASSERT_EQ(diceToPlay, 4);
+            if (lastCandidate == 800) ++capped;
+
+            // The saved three-move plays are the temporary lists' first entries;
+            // the third moves in workArray mark how many there are.
+            int last = -1;
+            for (int k = 0; k <= 800; ++k) {
+                if (workArray[k] != 0) last = k;
+            }
+            ASSERT_GE(last, 0);
+            std::array<int, 31> expected{};
+            for (int p = 0; p <= 24; ++p) expected[p] = board[p];  // the engine view
+            for (const int code : {static_cast<int>(scratchBoard[last]), static_cast<int>(rollTable[last]),
+                                   static_cast<int>(workArray[last])}) {
+                const int from = code / 10;
+                const int to = from + code % 10;
+                --expected[from];
+                expected[std::min(to, 25)] = expected[std::min(to, 25)] == -1 ? 1 : expected[std::min(to, 25)] + 1;
+            }
+            for (int p = 0; p <= 24; ++p) EXPECT_EQ(workBoard[p], expected[p]) << "point " << p;
+        }
+    }
+    // Every doublet fills the list here, for either side.
+    EXPECT_EQ(capped, 12);
+}
+
 // ---------------------------------------------------------------------------
 // ApplyCandidate
 // ---------------------------------------------------------------------------
