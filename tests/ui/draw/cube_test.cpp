@@ -320,11 +320,13 @@ protected:
         language = saved_[3];
         SlideTest::TearDown();
     }
-    void DemoTake(int doubler, int value, int owner) {
+    // The demo's pending double of the side about to roll (1 White, 0 Black)
+    // and its answer (2 take, 1 drop).
+    void DemoCubeAction(int doubler, int value, int owner, int decision = 2) {
         sideToMove = static_cast<word>(doubler);
         cubeValue = static_cast<word>(value);
         cubeOwner = static_cast<word>(owner);
-        cubeDecision = 2;
+        cubeDecision = static_cast<word>(decision);
         pendingAction = 13;
         ScopedClock use(&clock);
         OfferPendingDouble(true);
@@ -335,7 +337,7 @@ private:
 };
 
 TEST_F(DemoTakeTest, ACentredCubeSlidesFromTheMiddle) {
-    DemoTake(1, 1, 0);  // White doubles, Black takes
+    DemoCubeAction(1, 1, 0);  // White doubles, Black takes
     EXPECT_EQ(cubeOwner, -1);
     EXPECT_EQ(cubeValue, 2);
     EXPECT_EQ(frames.size(), 53u);
@@ -348,7 +350,7 @@ TEST_F(DemoTakeTest, ACentredCubeSlidesFromTheMiddle) {
 }
 
 TEST_F(DemoTakeTest, AnOwnedCubeSlidesFromTheOtherSide) {
-    DemoTake(1, 2, 1);  // White redoubles his cube, Black takes
+    DemoCubeAction(1, 2, 1);  // White redoubles his cube, Black takes
     EXPECT_EQ(cubeOwner, -1);
     EXPECT_EQ(cubeValue, 4);
     EXPECT_EQ(frames.size(), 105u);
@@ -359,15 +361,7 @@ TEST_F(DemoTakeTest, AnOwnedCubeSlidesFromTheOtherSide) {
 }
 
 TEST_F(DemoTakeTest, ADropDoesNotSlide) {
-    cubeDecision = 1;
-    sideToMove = 0;
-    cubeValue = 2;
-    cubeOwner = -1;
-    pendingAction = 13;
-    {
-        ScopedClock use(&clock);
-        OfferPendingDouble(true);
-    }
+    DemoCubeAction(0, 2, -1, 1);  // Black redoubles, White drops
     EXPECT_EQ(clock.counterReads, 0);
     EXPECT_TRUE(script().sounds.empty());
     EXPECT_EQ(cubeValue, 2);
