@@ -63,11 +63,10 @@ void ShowDemoCubeAction() {
         if (cubeOwner == 0) cubeOwner = whiteDoubles ? 1 : -1;
         cubeOwner = -cubeOwner;
         cubeValue = 2 * cubeValue;
-        // The take slides the cube to the taker, as every take in play does.
+        // The take slides the cube to the taker, as every take in play does;
+        // the caller clears the action and the decision afterwards.
         pendingAction = ActionAccepted;
         DrawCube();
-        pendingAction = 0;
-        cubeDecision = 0;
     } else {
         demoTicks = 0;
         doublingAllowed = 0;

@@ -302,9 +302,9 @@ TEST_F(MoveGeneration, ACappedDoubletStageWalksEverySavedPlay) {
             for (const int code : {static_cast<int>(scratchBoard[last]), static_cast<int>(rollTable[last]),
                                    static_cast<int>(workArray[last])}) {
                 const int from = code / 10;
-                const int to = from + code % 10;
+                int& to = expected[std::min(from + code % 10, 25)];  // bear-offs collect on 25
                 --expected[from];
-                expected[std::min(to, 25)] = expected[std::min(to, 25)] == -1 ? 1 : expected[std::min(to, 25)] + 1;
+                to = to == -1 ? 1 : to + 1;  // a lone opponent checker is replaced
             }
             for (int p = 0; p <= 24; ++p) EXPECT_EQ(workBoard[p], expected[p]) << "point " << p;
         }
